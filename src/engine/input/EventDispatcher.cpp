@@ -1,0 +1,180 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/Immortal.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+namespace {
+
+template <class Kind>
+const auto& laterHandler(const Kind& listener, TouchPhase phase) {
+    return phase == TouchPhase::Moved ? listener.onMoved
+                                      : (phase == TouchPhase::Ended ? listener.onEnded : listener.onCancelled);
+}
+
+template <class Handler, class... Args>
+void callIfSet(const Handler& handler, Args&&... args) {
+    if (handler) {
+        handler(std::forward<Args>(args)...);
+    }
+}
+
+}  // namespace
+
+EventDispatcher& EventDispatcher::get() {
+    static Immortal<EventDispatcher> dispatcher;
+    return *dispatcher;
+}
+
+ListenerId EventDispatcher::add(Listener listener, Node* node) {
+    return insert(std::move(listener), node, 0);
+}
+
+ListenerId EventDispatcher::addWithPriority(Listener listener, int priority) {
+    return insert(std::move(listener), nullptr, priority);
+}
+
+ListenerId EventDispatcher::insert(Listener listener, Node* node, int priority) {
+    const ListenerId id{++lastId_};
+    entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(listener), node, priority}));
+    return id;
+}
+
+void EventDispatcher::remove(ListenerId id) {
+    removeWhere([id](const Entry& entry) { return entry.id == id; });
+}
+
+void EventDispatcher::removeListenersOf(const Node* node) {
+    removeWhere([node](const Entry& entry) { return entry.node == node; });
+}
+
+void EventDispatcher::removeWhere(const std::function<bool(const Entry&)>& which) {
+    // What a listener has captured may remove listeners as it goes, so it is let go after the list is whole again.
+    Entries leaving;
+    for (const auto& entry : entries_) {
+        if (which(*entry)) {
+            entry->removed = true;
+            leaving.push_back(entry);
+        }
+    }
+    if (!leaving.empty()) {
+        std::erase_if(entries_, [](const auto& entry) { return entry->removed; });
+    }
+}
+
+template <class Kind>
+EventDispatcher::Entries EventDispatcher::inServingOrder() const {
+    Entries entries;
+    std::ranges::copy_if(entries_, std::back_inserter(entries), [](const auto& entry) {
+        return std::holds_alternative<Kind>(entry->listener) && (!entry->node || entry->node->isRunning());
+    });
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& first, const auto& second) {
+        if (first->priority != second->priority) {
+            return first->priority < second->priority;
+        }
+        return first->node && (!second->node || second->node->drawsBefore(*first->node));
+    });
+    return entries;
+}
+
+template <class Kind, class Call>
+void EventDispatcher::serve(Entries entries, Event& event, Call call) {
+    for (auto& place : entries) {
+        const auto entry = std::move(place);
+        if (event.isStopped()) {
+            return;
+        }
+        if (!entry->removed && (!entry->node || entry->node->isRunning())) {
+            const Ptr<Node> held = entry->node;
+            call(std::get<Kind>(entry->listener), entry);
+        }
+    }
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int fingerId, Vec2 location) {
+    if (phase == TouchPhase::Began) {
+        if (const auto stale = fingers_.find(fingerId); stale != fingers_.end()) {
+            dispatchTouch(TouchPhase::Cancelled, fingerId, stale->second->touch.location);
+        }
+        if (inputEnabled_) {
+            fingers_[fingerId] = std::make_shared<Finger>(Finger{{fingerId, location, location, location}});
+        }
+    }
+    const auto found = fingers_.find(fingerId);
+    if (found == fingers_.end()) {
+        return;
+    }
+    const auto finger = found->second;
+    finger->touch.previousLocation = std::exchange(finger->touch.location, location);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        fingers_.erase(found);
+    }
+    deliver(phase, *finger);
+}
+
+void EventDispatcher::offerToOneByOne(Finger& finger) {
+    Event offer;
+    serve<TouchListener>(inServingOrder<TouchListener>(), offer, [&](const auto& listener, const auto& entry) {
+        if (listener.onBegan && listener.onBegan(finger.touch)) {
+            finger.claimants.push_back(entry);
+            if (listener.swallows) {
+                finger.swallowed = true;
+                offer.stop();
+            }
+        }
+    });
+}
+
+void EventDispatcher::deliver(TouchPhase phase, Finger& finger) {
+    const Touches touches{finger.touch};
+    Event event;
+    if (phase == TouchPhase::Began) {
+        offerToOneByOne(finger);
+    } else {
+        serve<TouchListener>(finger.claimants, event, [&](const auto& listener, const auto&) {
+            callIfSet(laterHandler(listener, phase), touches.front());
+        });
+    }
+    if (!finger.swallowed) {
+        serve<AllTouchesListener>(inServingOrder<AllTouchesListener>(), event, [&](const auto& listener, const auto&) {
+            callIfSet(phase == TouchPhase::Began ? listener.onBegan : laterHandler(listener, phase), touches, event);
+        });
+    }
+}
+
+void EventDispatcher::cancelAllTouches() {
+    while (!fingers_.empty()) {
+        const Touch touch = fingers_.begin()->second->touch;
+        dispatchTouch(TouchPhase::Cancelled, touch.id, touch.location);
+    }
+}
+
+void EventDispatcher::dispatchKey(Key key, bool pressed) {
+    if (!inputEnabled_) {
+        return;
+    }
+    Event event;
+    serve<KeyListener>(inServingOrder<KeyListener>(), event, [&](const auto& listener, const auto&) {
+        callIfSet(pressed ? listener.onPressed : listener.onReleased, key, event);
+    });
+}
+
+void EventDispatcher::dispatchCustomEvent(const std::string& name) {
+    Event event;
+    serve<CustomListener>(inServingOrder<CustomListener>(), event, [&](const auto& listener, const auto&) {
+        if (listener.name == name) {
+            callIfSet(listener.onEvent);
+        }
+    });
+}
+
+void EventDispatcher::setInputEnabled(bool enabled) {
+    inputEnabled_ = enabled;
+    if (!enabled) {
+        cancelAllTouches();
+    }
+}
+
+}  // namespace Engine

@@ -14,6 +14,7 @@ PEAK_CEILING_DB = -4
 DEFAULT_ONSET_DB = -26
 TAIL_DB = -54
 LEAD_IN_SECONDS = 0.002
+SEAM_SECONDS = 0.001
 DEFAULT_FADE_SECONDS = 0.03
 
 
@@ -27,7 +28,12 @@ def _as_loop(samples: np.ndarray, recipe: dict) -> np.ndarray:
     """What rings on past the last bar is laid over the first, as it would be if the band played on."""
     length = frames(score.seconds(recipe))
     rounds = np.pad(samples, ((0, -len(samples) % length), (0, 0)))
-    return rounds.reshape(-1, length, 2).sum(axis=0)
+    loop = rounds.reshape(-1, length, 2).sum(axis=0)
+    # The encoder takes the ends of a file for steps from silence, and rings on them. The downbeat hides this dip.
+    ramp = np.sin(np.linspace(0, np.pi / 2, frames(SEAM_SECONDS))).reshape(-1, 1)
+    loop[: len(ramp)] *= ramp
+    loop[-len(ramp) :] *= ramp[::-1]
+    return loop
 
 
 def _as_effect(samples: np.ndarray, recipe: dict) -> np.ndarray:

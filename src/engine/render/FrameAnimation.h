@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine::Actions {
+
+/// Shows the frames in turn on the sprite that runs it, `loops` times over. With `restore` the sprite ends on what it
+/// showed before. A frame without a texture takes its time and changes nothing.
+ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops = 1, bool restore = false);
+
+}  // namespace Engine::Actions

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace Engine {
+
+/// Pixels in memory as a PNG file holds them: top row first, RGBA or RGB, alpha not multiplied in. Any thread may
+/// use one.
+class Image {
+public:
+    Image() = default;
+    /// Every byte starts at 0.
+    Image(int width, int height, bool hasAlpha = true);
+    Image(int width, int height, Color4 fill);
+
+    /// Nothing, and one log line, when the file is missing or damaged.
+    static std::optional<Image> load(const std::string& file);
+    /// Writes a PNG file. The folder must exist; a failure leaves the old file whole.
+    bool save(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool hasAlpha() const { return hasAlpha_; }
+    int bytesPerPixel() const { return hasAlpha_ ? 4 : 3; }
+    std::size_t pixelCount() const { return static_cast<std::size_t>(width_) * height_; }
+
+    std::uint8_t* data() { return bytes_.data(); }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    std::uint8_t* row(int y) { return data() + offsetOf(0, y); }
+    const std::uint8_t* row(int y) const { return data() + offsetOf(0, y); }
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    /// The pixel must lie inside. Without an alpha channel it reads as opaque.
+    Color4 pixel(int x, int y) const {
+        const std::uint8_t* at = data() + offsetOf(x, y);
+        return {at[0], at[1], at[2], hasAlpha_ ? at[3] : kOpaque};
+    }
+    void setPixel(int x, int y, Color4 color);
+
+    /// Gives an RGB image an opaque alpha channel.
+    void addAlpha();
+
+    bool operator==(const Image&) const = default;
+
+private:
+    std::size_t offsetOf(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel(); }
+
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = true;
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+/// A picture held by the graphics driver, top row first, with its alpha multiplied in. No copy stays in memory.
+class Texture : public Object {
+public:
+    /// Null for an empty image, or one larger than the driver can hold. Move the image in to spare a copy.
+    static Texture* create(Image image);
+    ~Texture() override;
+    bool init(Image image);
+
+    /// Replaces the picture, as a video does for each frame. The size may change.
+    bool update(Image image);
+
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+    /// In points, at the content scale that held when the picture came.
+    Size size() const { return size_; }
+
+    /// Smooth textures, the default, blend neighbouring pixels when stretched; others take the nearest.
+    void setSmooth(bool smooth);
+
+    /// Reads the picture back, at once.
+    Image read() const;
+    /// Counted from the top left. Outside the picture it is 0.
+    std::uint8_t alphaAt(int x, int y) const;
+
+private:
+    friend class DisplayList;
+    friend class Device;
+
+    unsigned name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Size size_;
+    bool opaque_ = false;
+    /// The share of the picture outside which all is transparent.
+    Rect inked_;
+    /// Changes whenever the look does.
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace Engine

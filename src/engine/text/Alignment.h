@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+enum class HorizontalAlignment : std::uint8_t { Left, Centre, Right };
+enum class VerticalAlignment : std::uint8_t { Top, Centre, Bottom };
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#include "core/util/FileUtils.h"
+
+#include <filesystem>
+
+#include "engine/io/Files.h"
+
+namespace ZanuApp::Common::FileUtils {
+
+std::string getResourcePath(const std::string& fileName) {
+    return Engine::Files::resolve(fileName);
+}
+
+std::string getDocumentPath(const std::string& relativeName) {
+    return Engine::Files::writableDirectory() + relativeName;
+}
+
+bool createDirectory(const std::string& folderName) {
+    std::error_code error;
+    return std::filesystem::create_directory(getDocumentPath(folderName), error);
+}
+
+bool isFileExist(const std::string& path) {
+    return Engine::Files::exists(path);
+}
+
+bool createFile(std::string_view text, const std::string& path) {
+    return Engine::Files::write(path, text);
+}
+
+bool createFile(const void* bytes, std::size_t length, const std::string& path) {
+    return createFile({static_cast<const char*>(bytes), length}, path);
+}
+
+std::string getFileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(slash + 1);
+}
+
+}  // namespace ZanuApp::Common::FileUtils

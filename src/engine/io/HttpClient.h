@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+/// Downloads over http and https, off the main thread. Its thread and its library start with the first request, and
+/// quitting abandons whatever is still under way.
+namespace Engine::HttpClient {
+
+/// A longer body makes the request fail.
+inline constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20U;
+
+struct Response {
+    bool succeeded = false;  // the whole body arrived, with a 2xx status
+    int status = 0;          // 0 when no server answered
+    std::string body;        // empty unless it succeeded
+};
+
+struct Timeouts {
+    std::chrono::milliseconds connect = std::chrono::seconds(30);
+    std::chrono::milliseconds read = std::chrono::seconds(60);  // the longest silence of a connected server
+};
+
+/// Holds for the requests made from now on.
+void setTimeouts(Timeouts timeouts);
+Timeouts timeouts();
+
+/// Fetches the address, following redirects. `completion` runs once, on the main thread, in a later frame.
+void get(const std::string& address, std::function<void(const Response&)> completion);
+
+}  // namespace Engine::HttpClient

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Texts by key in a database file. A change that has returned survives a kill. A damaged database, whenever that
+/// shows, is renamed to its path plus ".damaged" and started afresh. While closed, every operation fails.
+class KeyValueStorage {
+public:
+    KeyValueStorage();
+    ~KeyValueStorage();
+
+    bool open(const std::string& path);
+    void close();
+
+    bool set(std::string_view key, std::string_view value);
+    std::optional<std::string> get(std::string_view key);
+    bool remove(std::string_view key);
+
+private:
+    class Database;
+
+    bool run(const char* sql, std::initializer_list<std::string_view> parameters,
+             std::optional<std::string>* answer = nullptr);
+    int connect();
+    int startAfresh();
+
+    std::string path_;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace Engine

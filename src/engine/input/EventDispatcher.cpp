@@ -117,7 +117,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int fingerId, Vec2 locatio
 void EventDispatcher::offerToOneByOne(Finger& finger) {
     Event offer;
     serve<TouchListener>(inServingOrder<TouchListener>(), offer, [&](const auto& listener, const auto& entry) {
-        if (listener.onBegan && listener.onBegan(finger.touch)) {
+        const bool clipped = entry->node && entry->node->isClippedAt(finger.touch.location);
+        if (!clipped && listener.onBegan && listener.onBegan(finger.touch)) {
             finger.claimants.push_back(entry);
             if (listener.swallows) {
                 finger.swallowed = true;
@@ -133,8 +134,11 @@ void EventDispatcher::deliver(TouchPhase phase, Finger& finger) {
     if (phase == TouchPhase::Began) {
         offerToOneByOne(finger);
     } else {
-        serve<TouchListener>(finger.claimants, event, [&](const auto& listener, const auto&) {
-            callIfSet(laterHandler(listener, phase), touches.front());
+        serve<TouchListener>(finger.claimants, event, [&](const auto& listener, const auto& entry) {
+            // An earlier claimant may just have taken the touch over.
+            if (std::ranges::find(finger.claimants, entry) != finger.claimants.end()) {
+                callIfSet(laterHandler(listener, phase), touches.front());
+            }
         });
     }
     if (!finger.swallowed) {
@@ -149,6 +153,18 @@ void EventDispatcher::cancelAllTouches() {
         const Touch touch = fingers_.begin()->second->touch;
         dispatchTouch(TouchPhase::Cancelled, touch.id, touch.location);
     }
+}
+
+void EventDispatcher::takeOverTouch(int fingerId, ListenerId winner) {
+    const auto found = fingers_.find(fingerId);
+    if (found == fingers_.end()) {
+        return;
+    }
+    Finger losers = *found->second;
+    std::erase_if(losers.claimants, [winner](const auto& entry) { return entry->id == winner; });
+    std::erase_if(found->second->claimants, [winner](const auto& entry) { return entry->id != winner; });
+    found->second->swallowed = true;
+    deliver(TouchPhase::Cancelled, losers);
 }
 
 void EventDispatcher::dispatchKey(Key key, bool pressed) {

@@ -28,6 +28,8 @@ public:
     /// `location` is in window points. A phase of a finger that is not down is ignored.
     void dispatchTouch(TouchPhase phase, int fingerId, Vec2 location);
     void cancelAllTouches();
+    /// Leaves a touch to one of the listeners that claimed it. It is cancelled for everyone else.
+    void takeOverTouch(int fingerId, ListenerId winner);
     void dispatchKey(Key key, bool pressed);
     void dispatchCustomEvent(const std::string& name);
 

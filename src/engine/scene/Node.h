@@ -149,6 +149,10 @@ public:
     /// Draws the node and all below it. `parentTransform` leads from the parent's space to the target's.
     virtual void visit(Renderer& renderer, const Affine& parentTransform);
 
+    /// Whether the children show, and can be touched, only inside this node's box.
+    virtual bool clipsChildren() const { return false; }
+    bool isClippedAt(Vec2 world) const;
+
 protected:
     /// Draws the node alone. `transform` leads from its own space to the target's.
     virtual void draw(Renderer& /*renderer*/, const Affine& /*transform*/) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/widgets/Widget.h"
+
+namespace Engine {
+
+class Label;
+class Sprite;
+
+/// A widget with a resting image, which gives it its size, a pressed image and a title.
+class Button : public Widget {
+public:
+    static Button* create() { return makePooled<Button>(); }
+    Button();
+
+    /// An empty or unreadable file leaves that image as it was. Without a pressed image the resting one stays.
+    void loadImages(const std::string& normal, const std::string& pressed);
+    void loadNormalImage(const std::string& file);
+    Sprite* normalImage() const { return normal_; }
+
+    std::string titleText() const;
+    void setTitleText(const std::string& text);
+
+    void setContentSize(Size size) override;
+
+protected:
+    void onPressStateChangedToPressed() override { showPressed(true); }
+    void onPressStateChangedToNormal() override { showPressed(false); }
+
+private:
+    void showPressed(bool pressed);
+
+    Ptr<Sprite> normal_;
+    Ptr<Sprite> pressed_;
+    Ptr<Label> title_;
+};
+
+}  // namespace Engine

@@ -46,7 +46,7 @@ public:
     static std::string getFirstResultJsonFromArrayJson(const std::string& json, const std::string& key);
 
 private:
-    struct Access;
+    CSJsonDictionary viewOf(const void* value) const;
 
     std::shared_ptr<const void> value_;  // a value of the JSON library, sharing the ownership of its document
 };

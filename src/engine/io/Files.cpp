@@ -165,6 +165,10 @@ bool write(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+bool remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
 bool makeDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);

@@ -40,6 +40,9 @@ std::optional<std::string> read(const std::string& name);
 /// folder must exist. A failure is logged.
 bool write(const std::string& path, std::string_view bytes);
 
+/// True when the file was there and is gone.
+bool remove(const std::string& path);
+
 /// Makes the folder and its missing parents. True when it is there afterwards.
 bool makeDirectory(const std::string& path);
 

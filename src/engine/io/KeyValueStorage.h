@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct sqlite3;
 
 namespace Engine {
 
@@ -11,18 +14,17 @@ namespace Engine {
 /// shows, is renamed to its path plus ".damaged" and started afresh. While closed, every operation fails.
 class KeyValueStorage {
 public:
-    KeyValueStorage();
-    ~KeyValueStorage();
-
     bool open(const std::string& path);
-    void close();
+    void close() { database_.reset(); }
 
     bool set(std::string_view key, std::string_view value);
     std::optional<std::string> get(std::string_view key);
     bool remove(std::string_view key);
 
 private:
-    class Database;
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
 
     bool run(const char* sql, std::initializer_list<std::string_view> parameters,
              std::optional<std::string>* answer = nullptr);
@@ -30,7 +32,7 @@ private:
     int startAfresh();
 
     std::string path_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<sqlite3, Closer> database_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,120 @@
+#include "engine/io/KeyValueStorage.h"
+
+#include <cstdio>
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;  // another running copy of the app may be writing
+
+// With a write-ahead log a commit survives a kill without waiting for the disk, so saving never drops a frame.
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS items (key BLOB PRIMARY KEY, value BLOB NOT NULL);";
+
+bool meansDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+/// Runs one statement. `answer` gets the first column of its first row, if it has one.
+int execute(sqlite3* database, const char* sql, std::initializer_list<std::string_view> parameters,
+            std::optional<std::string>* answer) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    int position = 0;
+    for (const std::string_view parameter : parameters) {
+        if (result == SQLITE_OK) {
+            const char* bytes = parameter.empty() ? "" : parameter.data();  // a null pointer would bind NULL
+            result = sqlite3_bind_blob64(statement, ++position, bytes, parameter.size(), SQLITE_STATIC);
+        }
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement);
+    }
+    if (result == SQLITE_ROW && answer != nullptr) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        answer->emplace(bytes, bytes + sqlite3_column_bytes(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+}  // namespace
+
+void KeyValueStorage::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+bool KeyValueStorage::open(const std::string& path) {
+    path_ = path;
+    int result = connect();
+    if (meansDamage(result)) {
+        result = startAfresh();
+    }
+    if (result != SQLITE_OK) {
+        log("Cannot open %s: %s", path_.c_str(), sqlite3_errstr(result));
+    }
+    return result == SQLITE_OK;
+}
+
+bool KeyValueStorage::set(std::string_view key, std::string_view value) {
+    return run("REPLACE INTO items (key, value) VALUES (?, ?)", {key, value});
+}
+
+std::optional<std::string> KeyValueStorage::get(std::string_view key) {
+    std::optional<std::string> value;
+    run("SELECT value FROM items WHERE key = ?", {key}, &value);
+    return value;
+}
+
+bool KeyValueStorage::remove(std::string_view key) {
+    return run("DELETE FROM items WHERE key = ?", {key});
+}
+
+bool KeyValueStorage::run(const char* sql, std::initializer_list<std::string_view> parameters,
+                          std::optional<std::string>* answer) {
+    if (!database_) {
+        return false;
+    }
+    int result = execute(database_.get(), sql, parameters, answer);
+    if (meansDamage(result) && startAfresh() == SQLITE_OK) {
+        result = execute(database_.get(), sql, parameters, answer);
+    }
+    if (result != SQLITE_OK) {
+        log("Cannot use %s: %s", path_.c_str(), sqlite3_errstr(result));
+    }
+    return result == SQLITE_OK;
+}
+
+int KeyValueStorage::connect() {
+    close();
+    sqlite3* database = nullptr;
+    int result = sqlite3_open(path_.c_str(), &database);
+    database_.reset(database);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(database, kBusyMilliseconds);
+        result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+    }
+    if (result != SQLITE_OK) {
+        close();
+    }
+    return result;
+}
+
+int KeyValueStorage::startAfresh() {
+    close();
+    const std::string aside = path_ + ".damaged";
+    log("%s is damaged: keeping it as %s and starting afresh", path_.c_str(), aside.c_str());
+    std::rename(path_.c_str(), aside.c_str());
+    Files::remove(path_ + "-wal");
+    Files::remove(path_ + "-shm");
+    return connect();
+}
+
+}  // namespace Engine

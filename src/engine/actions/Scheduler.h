@@ -14,6 +14,7 @@ struct Task {
     ActionPtr action;
     std::function<void()> onFinished;
     std::optional<std::string> timerKey;
+    int tag = 0;
     bool stopped = false;
 };
 

@@ -215,15 +215,20 @@ void Node::stopTasks(const std::function<bool(const Task&)>& which) {
     std::erase_if(tasks_, [](const auto& task) { return task->stopped; });
 }
 
-void Node::runAction(ActionPtr action) {
+void Node::runAction(ActionPtr action, int tag) {
     if (action) {
         action->start(*this);
         tasks_.push_back(Scheduler::get().add(*this, std::move(action), [this] { stopTasks(&Task::stopped); }));
+        tasks_.back()->tag = tag;
     }
 }
 
 void Node::stopAllActions() {
     stopTasks([](const Task& task) { return !task.timerKey; });
+}
+
+void Node::stopActionsByTag(int tag) {
+    stopTasks([tag](const Task& task) { return !task.timerKey && task.tag == tag; });
 }
 
 int Node::runningActionCount() const {

@@ -134,8 +134,9 @@ public:
 
     // Actions and timers. They wait while the node is not running.
 
-    void runAction(ActionPtr action);
+    void runAction(ActionPtr action, int tag = kNoTag);
     void stopAllActions();
+    void stopActionsByTag(int tag);
     int runningActionCount() const;
 
     /// Calls `callback` with the seconds since its last call, every `interval` seconds or, for 0, every frame.

@@ -1,9 +1,9 @@
 #include "engine/widgets/VideoPlayer.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <dlfcn.h>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"

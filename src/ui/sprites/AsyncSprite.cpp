@@ -24,12 +24,12 @@ const Engine::Shader* greyShader() {
 AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey) {
     auto* const sprite = Engine::makePooled<AsyncSprite>();
     if (!file.empty()) {
-        Engine::TextureCache::get().loadInBackground(
-            file, [file, grey, index = asyncInitCallbackIndex, watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
-                if (loaded) {
-                    initWithFileAsyncStatic(file, index, watched.get(), grey);
-                }
-            });
+        Engine::TextureCache::get().loadInBackground(file, [file, grey, index = asyncInitCallbackIndex,
+                                                            watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
+            if (loaded) {
+                initWithFileAsyncStatic(file, index, watched.get(), grey);
+            }
+        });
     }
     return sprite;
 }

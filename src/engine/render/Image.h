@@ -14,6 +14,8 @@ namespace Engine {
 /// use one.
 class Image {
 public:
+    static constexpr int kLongestSide = 8192;
+
     Image() = default;
     /// Every byte starts at 0.
     Image(int width, int height, bool hasAlpha = true);

@@ -33,18 +33,27 @@ public:
     std::uint8_t alphaAt(int x, int y) const;
 
 private:
-    friend class DisplayList;
     friend class Device;
+    friend class DisplayList;
+
+    /// Makes it the texture that is drawn with. `shrunk` asks for the filter that keeps thin lines in a small copy.
+    void bind(bool shrunk);
+    /// Makes it the target of drawing and reading.
+    void attach() const;
+    /// To be called when something is to be drawn into it.
+    void forgetContent();
 
     unsigned name_ = 0;
     int width_ = 0;
     int height_ = 0;
     Size size_;
+    bool smooth_ = true;
     bool opaque_ = false;
     /// The share of the picture outside which all is transparent.
     Rect inked_;
     /// Changes whenever the look does.
     std::uint64_t version_ = 0;
+    std::uint64_t mipmapVersion_ = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,29 @@
+#include "engine/render/FrameAnimation.h"
+
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+
+namespace Engine::Actions {
+
+ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops, bool restore) {
+    constexpr float kFrameSlack = 1e-3F;  // a frame that is due must show, however the time was rounded
+    const float steps = static_cast<float>(frames.size()) * static_cast<float>(std::max(loops, 0));
+    return tween(steps * secondsPerFrame, [frames = std::move(frames), steps, restore](Node& node) -> TweenStep {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite || steps == 0) {
+            return [](float /*share*/) {};
+        }
+        return [sprite, frames, steps, restore, before = sprite->frame()](float share) {
+            const auto step = static_cast<std::size_t>(std::min(share * steps + kFrameSlack, steps - 1));
+            const SpriteFrame& due = frames[step % frames.size()];
+            if (restore && share == 1) {
+                sprite->setFrame(before);
+            } else if (due.texture) {
+                sprite->setFrame(due);
+            }
+        };
+    });
+}
+
+}  // namespace Engine::Actions

@@ -18,6 +18,6 @@ struct AppConfigSchema {
 };
 
 /// Reads xliff > app > platform > (appStoreIdentifier, custom). Null for a document without an app.
-std::unique_ptr<AppConfigSchema> generateAppConfigFromXlf(const tinyxml2::XMLDocument& document);
+std::shared_ptr<AppConfigSchema> generateAppConfigFromXlf(const tinyxml2::XMLDocument& document);
 
 }  // namespace ZanuApp::Common

@@ -12,6 +12,9 @@ inline constexpr const char* kDeviceInfoClass = "com/tivorandel/android/common/D
 /// The activity class of the running app, in dotted form.
 std::string getActivityClassName();
 
+/// Calls a static method that takes nothing and answers a text.
+std::string getText(const std::string& className, const char* method);
+
 void openUrl(const std::string& url);
 /// The screen's size class: "small", "normal", "large" or "xlarge".
 std::string getSizeName();

@@ -7,8 +7,8 @@
 
 #include "engine/base/Geometry.h"
 
-namespace Engine {
-struct HttpResponse;
+namespace Engine::HttpClient {
+struct Response;
 }
 
 namespace ZanuApp::Common {
@@ -37,7 +37,7 @@ public:
 class PlatformInteropBase : public IPlatformInterop {
 public:
     using EventParameters = std::map<std::string, std::string>;
-    using HttpCallback = std::function<void(const Engine::HttpResponse&)>;
+    using HttpCallback = std::function<void(const Engine::HttpClient::Response&)>;
 
     // The app's life
     virtual bool InitializePlatformSpecifics() { return true; }

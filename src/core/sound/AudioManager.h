@@ -57,8 +57,6 @@ private:
     AudioManager();
 
     std::string pathOf(const std::string& file) const { return audioDir_ + "/" + file; }
-    void applyMusic(bool on);
-    void applySound(bool on);
 
     std::string audioDir_;
     unsigned questionEffectId_ = 1000;  // below every id that the mixer hands out

@@ -1,0 +1,186 @@
+#include "core/sound/AudioManager.h"
+
+#include <exception>
+
+#include "core/AppManager.h"
+#include "core/platform/PlatformInteropBase.h"
+#include "core/resources/ResourceLoader.h"
+#include "core/storage/DataStore.h"
+#include "core/util/FileUtils.h"
+#include "core/util/Text.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+
+namespace ZanuApp::Common {
+namespace {
+
+using Engine::AudioEngine;
+using Services::AppManager;
+
+constexpr const char* kMusicSetting = "music_enabled";
+constexpr const char* kSoundSetting = "sound_enabled";
+constexpr float kMusicVolume = 0.3F;
+constexpr float kEffectsVolume = 1;
+
+bool isOn(const char* setting) {
+    const std::string value = AppManager::userSettings()->getKey(setting);
+    return value.empty() || value == "true";
+}
+
+void store(const char* setting, bool on) {
+    AppManager::userSettings()->setKey(setting, on ? "true" : "false");
+}
+
+void applyMusic(bool on, float volume = kMusicVolume) {
+    AudioEngine& mixer = AudioEngine::get();
+    mixer.setMusicVolume(on ? volume : 0);
+    if (on) {
+        mixer.resumeMusic();
+    } else {
+        mixer.pauseMusic();
+    }
+}
+
+void applySound(bool on) {
+    AudioEngine& mixer = AudioEngine::get();
+    mixer.setEffectsVolume(on ? kEffectsVolume : 0);
+    if (on) {
+        mixer.resumeAllEffects();
+    } else {
+        mixer.pauseAllEffects();
+    }
+}
+
+}  // namespace
+
+AudioManager* AudioManager::getInstance() {
+    static AudioManager manager;
+    return &manager;
+}
+
+AudioManager::AudioManager() : audioDir_(AppManager::get()->getPlatformInterop()->getAudioResourceDir()) {
+    FileUtils::createDirectory(WAV_FILE_FOLDER_NAME);
+}
+
+bool AudioManager::isMusicEnabled() const {
+    return isOn(kMusicSetting);
+}
+
+bool AudioManager::isSoundEnabled() const {
+    return isOn(kSoundSetting);
+}
+
+void AudioManager::toggleMusic(bool on) {
+    applyMusic(on);
+    store(kMusicSetting, on);
+}
+
+void AudioManager::toggleSound(bool on) {
+    applySound(on);
+    store(kSoundSetting, on);
+}
+
+void AudioManager::initMusicSettings() {
+    applyMusic(isMusicEnabled());
+    applySound(isSoundEnabled());
+}
+
+void AudioManager::resumeAllBackgroundAudio() {
+    applyMusic(true);
+}
+
+void AudioManager::pauseAllBackgroundAudio() {
+    applyMusic(false);
+}
+
+void AudioManager::stopAllBackgroundAudio() {
+    AudioEngine::get().stopMusic();
+}
+
+void AudioManager::resumeAllSoundEffects() {
+    applySound(true);
+}
+
+void AudioManager::pauseAllSoundEffects() {
+    applySound(false);
+}
+
+void AudioManager::stopAllSoundEffects() {
+    AudioEngine::get().stopAllEffects();
+}
+
+void AudioManager::resumeAllAudio() {
+    resumeAllBackgroundAudio();
+    resumeAllSoundEffects();
+}
+
+void AudioManager::pauseAllAudio() {
+    pauseAllBackgroundAudio();
+    pauseAllSoundEffects();
+}
+
+void AudioManager::stopAllAudio() {
+    stopAllBackgroundAudio();
+    stopAllSoundEffects();
+}
+
+void AudioManager::playEffect(const std::string& file, bool loop) {
+    try {
+        AudioEngine& mixer = AudioEngine::get();
+        mixer.stopEffect(questionEffectId_);
+        // The volume comes first, so that not a sample is heard while sound is off.
+        mixer.setEffectsVolume(isSoundEnabled() ? kEffectsVolume : 0);
+        mixer.playEffect(pathOf(file), loop);
+    } catch (const std::exception& error) {
+        Engine::log("AudioManager::playEffect %s: %s", file.c_str(), error.what());
+    }
+}
+
+void AudioManager::playEffect(const std::string& file, unsigned& effectId) {
+    effectId = AudioEngine::get().playEffect(pathOf(file));
+}
+
+void AudioManager::playQuestionEffect(const std::string& file) {
+    AudioEngine::get().stopEffect(questionEffectId_);
+    playEffect(file, questionEffectId_);
+}
+
+void AudioManager::playAudioFromId(const std::string& id) {
+    if (id.empty()) {
+        return;
+    }
+    const std::string file = ResourceLoader::getInstance()->getAudio(id);
+    Engine::log("audio_path: [%s=>%s]", id.c_str(), file.c_str());
+    playEffect(file, false);
+}
+
+void AudioManager::playAudioFromFile(const std::string& file) {
+    if (!file.empty()) {
+        playEffect(file, false);
+    }
+}
+
+void AudioManager::playBackgroundMusic(const std::string& path, float volume) {
+    AudioEngine::get().playMusic(path);
+    applyMusic(isMusicEnabled(), volume);
+}
+
+void AudioManager::playBackgroundMusicFromId(const std::string& id, float volume) {
+    if (!id.empty()) {
+        playBackgroundMusicFromFile(ResourceLoader::getInstance()->getAudio(id), volume);
+    }
+}
+
+void AudioManager::playBackgroundMusicFromFile(const std::string& file, float volume) {
+    playBackgroundMusic(pathOf(file), volume);
+}
+
+std::string AudioManager::getAudioWavFileUri(const std::string& file) {
+    return Utilities::format("{0}/{1}", WAV_FILE_FOLDER_NAME, Utilities::replaceFirst(file, ".mp3", ".wav"));
+}
+
+std::string AudioManager::getAudioWavDir() {
+    return FileUtils::getDocumentPath(WAV_FILE_FOLDER_NAME);
+}
+
+}  // namespace ZanuApp::Common

@@ -1,0 +1,39 @@
+#include "core/util/PlatformRequests.h"
+
+#include "core/AppManager.h"
+#include "core/platform/PlatformInteropBase.h"
+#include "core/util/Url.h"
+
+namespace ZanuApp::Common::Utilities {
+
+using Services::AppManager;
+
+void showRateusDialog() {
+    AppManager::get()->getPlatformInterop()->ShowDialog(kRateUsDialog);
+}
+
+void shareOnSocialMedia() {
+    AppManager::get()->getPlatformInterop()->ShowDialog(kSocialMediaDialog);
+}
+
+void logFirebaseEvent(const std::string& name, const std::map<std::string, std::string>* parameters) {
+    AppManager::get()->getPlatformInterop()->logFirebaseEvent(name, parameters);
+}
+
+std::string createRateUsUri(const std::string& address) {
+    return Url::updateParam(address, "showrateus", "true");
+}
+
+std::string createSocialShareUri(const std::string& address) {
+    return Url::updateParam(address, "showsocialshare", "true");
+}
+
+bool hasRateUsInUri(const std::string& /*address*/) {
+    return false;
+}
+
+bool hasSocialShareInUri(const std::string& /*address*/) {
+    return false;
+}
+
+}  // namespace ZanuApp::Common::Utilities

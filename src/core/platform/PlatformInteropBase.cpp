@@ -75,8 +75,12 @@ void PlatformInteropBase::markUserShareComplete() {
     runLockTimer(UserDataManager::kShowSocialLocksKey, kShareLockPeriod);
 }
 
-bool PlatformInteropBase::httpPost(const std::string& /*url*/, const std::string& /*body*/, HttpCallback /*callback*/) {
-    return false;
+bool PlatformInteropBase::httpPost(const std::string& url, const std::string& body, HttpCallback callback) {
+    if (!callback) {
+        callback = [](const Engine::HttpClient::Response&) {};
+    }
+    Engine::HttpClient::post(url, body.substr(0, body.find('\0')), std::move(callback));
+    return true;
 }
 
 std::string PlatformInteropBase::createGuid() {

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -28,7 +29,8 @@ Timeouts currentTimeouts;
 /// One request, from its start until its completion is posted.
 class Download {
 public:
-    Download(const std::string& address, Timeouts timeouts, Completion completion)
+    Download(const std::string& address, const std::optional<std::string>& postBody, Timeouts timeouts,
+             Completion completion)
         : completion_(std::move(completion)),
           readTimeout_(timeouts.read),
           deadline_(RealClock::now() + timeouts.connect + timeouts.read) {
@@ -46,6 +48,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Download::onBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (postBody) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        }
     }
 
     CURL* handle() const { return handle_.get(); }
@@ -116,9 +122,9 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-    void add(const std::string& address, Completion completion) {
+    void add(const std::string& address, const std::optional<std::string>& postBody, Completion completion) {
         const std::lock_guard lock(mutex_);
-        waiting_.emplace_back(address, currentTimeouts, std::move(completion));
+        waiting_.emplace_back(address, postBody, currentTimeouts, std::move(completion));
         curl_multi_wakeup(multi_);
     }
 
@@ -173,6 +179,11 @@ private:
     std::thread thread_;
 };
 
+NetworkThread& networkThread() {
+    static NetworkThread thread;
+    return thread;
+}
+
 }  // namespace
 
 void setTimeouts(Timeouts timeouts) {
@@ -184,8 +195,11 @@ Timeouts timeouts() {
 }
 
 void get(const std::string& address, Completion completion) {
-    static NetworkThread thread;
-    thread.add(address, std::move(completion));
+    networkThread().add(address, std::nullopt, std::move(completion));
+}
+
+void post(const std::string& address, const std::string& body, Completion completion) {
+    networkThread().add(address, body, std::move(completion));
 }
 
 }  // namespace Engine::HttpClient

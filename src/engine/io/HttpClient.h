@@ -30,4 +30,7 @@ Timeouts timeouts();
 /// Fetches the address, following redirects. `completion` runs once, on the main thread, in a later frame.
 void get(const std::string& address, std::function<void(const Response&)> completion);
 
+/// The same, sending `body` with the method POST.
+void post(const std::string& address, const std::string& body, std::function<void(const Response&)> completion);
+
 }  // namespace Engine::HttpClient

@@ -12,12 +12,13 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
 
 class Host;
-class Image;
+class Window;
 
 void PrintTo(Vec2 point, std::ostream* out);
 void PrintTo(Size size, std::ostream* out);
@@ -52,6 +53,7 @@ public:
     /// Adds `node` to `scene()`.
     template <class T>
     T* show(T* node) {
+        const Engine::Ptr<T> held = node;  // starting the scene takes a frame
         scene()->addChild(node);
         return node;
     }
@@ -129,6 +131,7 @@ public:
 
 protected:
     Engine::Host& host();
+    Engine::Window& hostWindow();
 
 private:
     struct State;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+/// A decoded effect, at the device's sample rate.
+struct Sound {
+    std::vector<std::int16_t> samples;
+    int channels = 1;  ///< 1 or 2
+
+    std::size_t frameCount() const { return samples.size() / channels; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/host/Host.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/host/Application.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kLongestStepSeconds = 0.1F;  // after a stall, animations go on from where they were
+
+}  // namespace
+
+Host::Host(Size screenPixels) : lastFrame_(Clock::now()) {
+    View::get().setFrameSize(screenPixels);
+}
+
+Host::~Host() {
+    EventDispatcher::get().cancelAllTouches();
+    Stage::get().clear();
+    AudioEngine::get().close();
+}
+
+bool Host::launch(const std::string& address) {
+    Application* application = Application::current();
+    if (!application || !application->onLaunchFinished()) {
+        return false;
+    }
+    if (!address.empty()) {
+        application->onOpenAddress(address);
+    }
+    lastFrame_ = Clock::now();
+    return true;
+}
+
+bool Host::runFrame(Drawing drawing) {
+    Stage& stage = Stage::get();
+    const Clock::TimePoint now = Clock::now();
+    const std::chrono::duration<float> step = now - std::exchange(lastFrame_, now);
+    if (!stage.isAnimating()) {
+        return false;
+    }
+
+    const Weak<Scene> sceneBefore = stage.runningScene();
+    stage.update(std::min(step.count(), kLongestStepSeconds));
+    const bool drawn = Renderer::get().drawFrame(drawing == Drawing::CanvasesOnly ? nullptr : stage.runningScene(),
+                                                 drawing == Drawing::Always);
+    ReleasePool::drain();
+
+    if (stage.runningScene() != sceneBefore.get()) {
+        lastFrame_ = Clock::now();  // the time that a scene took to load is no part of its own
+    }
+    return drawn;
+}
+
+void Host::enterBackground() {
+    if (std::exchange(inBackground_, true)) {
+        return;
+    }
+    EventDispatcher::get().cancelAllTouches();
+    if (Application* application = Application::current()) {
+        application->onEnterBackground();
+    }
+}
+
+void Host::enterForeground() {
+    if (!std::exchange(inBackground_, false)) {
+        return;
+    }
+    if (Application* application = Application::current()) {
+        application->onEnterForeground();
+    }
+    lastFrame_ = Clock::now();
+}
+
+}  // namespace Engine

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/EffectMixer.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Process.h"
+#include "support/engine/Recording.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kPitch = 441;  // a wave of just 100 samples
+constexpr float kWaveStep = 2 * std::numbers::pi_v<float> * kPitch / Recording::kSampleRate;
+
+Sound tone(float amplitude, std::size_t frames) {
+    Sound sound;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        sound.samples.push_back(static_cast<std::int16_t>(32767 * amplitude * std::sin(kWaveStep * frame)));
+    }
+    return sound;
+}
+
+/// A click or a gap shows as a step between samples that is larger than the wave's own.
+float largestStep(const Recording& recording) {
+    float largest = 0;
+    for (std::size_t at = 1; at < recording.samples.size(); ++at) {
+        largest = std::max(largest, std::abs(recording.samples[at] - recording.samples[at - 1]));
+    }
+    return largest;
+}
+
+class Mixing : public testing::Test {
+protected:
+    /// Mixes that many more buffers, and answers them alone.
+    Recording mix(int buffers) {
+        const Recording before = output;
+        for (int count = 0; count < buffers; ++count) {
+            std::vector<std::int16_t> stream(1024);
+            mixer.mixInto(stream);
+            for (std::size_t at = 0; at < stream.size(); at += 2) {
+                output.samples.push_back(stream[at] / 32768.0F);
+            }
+        }
+        return output.since(before);
+    }
+
+    const Sound note = tone(0.5F, 1000);
+    EffectMixer mixer;
+    Recording output;
+};
+
+TEST_F(Mixing, ALoneEffectComesOutUnchangedInTheNextBuffer) {
+    mixer.play(1, note, false);
+    mix(3);
+    for (std::size_t at = 0; at < note.samples.size(); ++at) {
+        ASSERT_EQ(output.samples[at + Limiter::kBlockFrames], note.samples[at] / 32768.0F);
+    }
+    EXPECT_FALSE(mixer.isPlaying(1));
+}
+
+TEST_F(Mixing, AFullChordKeepsItsWaveAndTheLevelComesBack) {
+    for (unsigned int id = 1; id <= EffectMixer::kMostVoices; ++id) {
+        mixer.play(id, note, true);
+    }
+    const Recording chord = mix(20);
+    EXPECT_NEAR(chord.peak(), Limiter::kCeiling, 0.001F);
+    EXPECT_LT(chord.strengthAt(3 * kPitch), 0.01F);  // clipping would give a third of the tone
+
+    mixer.stopAll();
+    mix(150);
+    mixer.play(99, note, false);
+    EXPECT_NEAR(mix(2).peak(), 0.5F, 0.001F);
+}
+
+TEST_F(Mixing, TheOldestGivesWay) {
+    for (unsigned int id = 1; id <= EffectMixer::kMostVoices + 2; ++id) {
+        mixer.play(id, note, false);
+    }
+    EXPECT_FALSE(mixer.isPlaying(1) || mixer.isPlaying(2));
+    EXPECT_TRUE(mixer.isPlaying(3) && mixer.isPlaying(EffectMixer::kMostVoices + 2));
+}
+
+TEST_F(Mixing, LoopingPausingAndStoppingNeverClick) {
+    mixer.play(1, note, true);
+    mix(5);
+    mixer.setVolumeAndPause(1, true);
+    mix(1);
+    EXPECT_EQ(mix(5).peak(), 0);
+    mixer.setVolumeAndPause(1, false);
+    EXPECT_NEAR(mix(5).peak(), 0.5F, 0.001F);
+    mixer.stop(1);
+    mix(1);
+    EXPECT_EQ(mix(1).peak(), 0);
+    EXPECT_LT(largestStep(output), 0.5F * kWaveStep * 1.1F);
+}
+
+/// The whole audio engine, playing into a file.
+class Audio : public EngineTest {
+protected:
+    Audio() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "2", 1);
+        const std::string wave = assetPathToWrite("tone.wav");
+        Process({"sox", "-n", "-r44100", "-b16", wave, "synth", "0.2", "sine", "441", "vol", "0.5"}).waitForExit();
+        Process({"lame", "-b128", wave, assetPathToWrite("tone.mp3")}).waitForExit();
+    }
+
+    /// All of the output, once at least `seconds` more have come.
+    Recording listen(float seconds) {
+        const float end = Recording::read(file).seconds() + seconds;
+        EXPECT_TRUE(waitUntil([&] { return Recording::read(file).seconds() >= end; }));
+        return Recording::read(file);
+    }
+
+    AudioEngine& audio = AudioEngine::get();
+    const std::filesystem::path file = dataFolder() / "output.raw";
+};
+
+TEST_F(Audio, AnEffectIsDecodedOnceAndSoundsAtItsPitchAndVolume) {
+    audio.preloadEffect("tone.mp3");
+    audio.preloadEffect("last.mp3");
+    ASSERT_TRUE(waitUntil([this] { return timesLogged("last.mp3") == 1; }));
+    writeAsset("tone.mp3", "no longer a sound");
+
+    audio.setEffectsVolume(0.5F);
+    EXPECT_GT(audio.playEffect("tone.mp3"), 1000U);
+    audio.stopEffect(1000);
+    const Recording heard = listen(0.4F).trimmed();
+    EXPECT_NEAR(heard.seconds(), 0.2F, 0.005F);
+    EXPECT_NEAR(heard.strengthAt(kPitch), 0.25F, 0.02F);
+}
+
+TEST_F(Audio, MusicLoopsWithoutAGapUntilItIsStopped) {
+    audio.playMusic("tone.mp3");
+    const Recording heard = listen(1).trimmed();
+    EXPECT_GT(heard.seconds(), 0.6F);
+    EXPECT_NEAR(heard.strengthAt(kPitch), 0.5F, 0.04F);  // any gap would put later rounds out of phase
+    EXPECT_LT(largestStep(heard), 0.5F * kWaveStep * 2);
+
+    audio.stopMusic();
+    const Recording stopped = listen(0.1F);
+    EXPECT_EQ(listen(0.1F).since(stopped).peak(), 0);
+}
+
+TEST_F(Audio, WhatIsSwitchedOffIsNeverHeardEvenLater) {
+    audio.playMusic("tone.mp3");
+    audio.pauseMusic();
+    audio.pauseAllEffects();
+    audio.playEffect("tone.mp3");
+    listen(0.1F);
+    audio.playMusic("tone.wav");
+    listen(0.1F);
+
+    audio.setMusicVolume(0);
+    audio.resumeMusic();
+    audio.resumeAllEffects();
+    const Recording quiet = listen(0.1F);
+    EXPECT_EQ(quiet.peak(), 0);
+
+    audio.setMusicVolume(0.3F);
+    EXPECT_NEAR(listen(0.2F).peak(), 0.15F, 0.01F);
+}
+
+TEST_F(Audio, AMissingOrDamagedFileGivesSilenceAndOneLine) {
+    writeAsset("damaged.mp3", "not a sound");
+    for (const char* name : {"missing.mp3", "damaged.mp3"}) {
+        audio.playEffect(name);
+        EXPECT_FALSE(audio.isEffectPlaying(audio.playEffect(name)));
+        audio.playMusic(name);
+        EXPECT_EQ(listen(0.05F).peak(), 0);
+    }
+    EXPECT_THAT(logLines(), ElementsAre("Sound is missing: missing.mp3", "Music is missing: missing.mp3",
+                                        "Sound is damaged: damaged.mp3", "Music is damaged: damaged.mp3"));
+}
+
+TEST_F(Audio, WithoutADeviceAllGoesOnSilently) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    audio.preloadEffect("tone.mp3");
+    audio.playMusic("tone.mp3");
+    audio.stopEffect(audio.playEffect("tone.mp3"));
+    stepFrames();
+    EXPECT_THAT(logLines(), ElementsAre(HasSubstr("No sound device")));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -11,27 +11,36 @@
 
 namespace {
 
+constexpr const char* kEndOfHeaders = "\r\n\r\n";
+
 std::string httpReply(int status, const std::string& headers, const std::string& body) {
     return "HTTP/1.1 " + std::to_string(status) + " Reply\r\nConnection: close\r\n" + headers +
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-std::string readRequestedPath(int connection) {
+std::string textAfter(const std::string& request, const std::string& mark) {
+    const std::size_t at = request.find(mark);
+    return at == std::string::npos ? "" : request.substr(at + mark.size());
+}
+
+bool isWhole(const std::string& request) {
+    const std::size_t bodyLength = std::strtoul(textAfter(request, "Content-Length:").c_str(), nullptr, 10);
+    return request.find(kEndOfHeaders) != std::string::npos && textAfter(request, kEndOfHeaders).size() >= bodyLength;
+}
+
+std::string readRequest(int connection) {
     const timeval patience{.tv_sec = 5};
     ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string request;
     std::array<char, 1024> buffer{};
-    while (request.find("\r\n\r\n") == std::string::npos) {
+    while (!isWhole(request)) {
         const ssize_t count = ::recv(connection, buffer.data(), buffer.size(), 0);
         if (count <= 0) {
             break;
         }
         request.append(buffer.data(), count);
     }
-    std::string method;
-    std::string path;
-    std::istringstream(request) >> method >> path;
-    return path;
+    return request;
 }
 
 }  // namespace
@@ -84,14 +93,26 @@ std::vector<std::string> LoopbackServer::requests() const {
     return requests_;
 }
 
+std::vector<std::string> LoopbackServer::posts() const {
+    const std::lock_guard lock(mutex_);
+    return posts_;
+}
+
 void LoopbackServer::setReply(const std::string& path, Reply reply) {
     const std::lock_guard lock(mutex_);
     replies_[path] = std::move(reply);
 }
 
-LoopbackServer::Reply LoopbackServer::replyTo(const std::string& path) {
+LoopbackServer::Reply LoopbackServer::replyTo(const std::string& request) {
+    std::string method;
+    std::string path;
+    std::istringstream(request) >> method >> path;
+
     const std::lock_guard lock(mutex_);
     requests_.push_back(path);
+    if (method == "POST") {
+        posts_.push_back(textAfter(request, kEndOfHeaders));
+    }
     const auto found = replies_.find(path);
     return found == replies_.end() ? Reply{httpReply(404, "", "Not found")} : found->second;
 }
@@ -99,7 +120,7 @@ LoopbackServer::Reply LoopbackServer::replyTo(const std::string& path) {
 void LoopbackServer::run() {
     std::vector<int> stalled;
     for (int connection = 0; (connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        const Reply reply = replyTo(readRequestedPath(connection));
+        const Reply reply = replyTo(readRequest(connection));
         ::send(connection, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
         if (reply.stalls) {
             stalled.push_back(connection);

@@ -27,6 +27,8 @@ public:
 
     /// The path of every request so far, oldest first.
     std::vector<std::string> requests() const;
+    /// The body of every POST so far, oldest first.
+    std::vector<std::string> posts() const;
 
 private:
     struct Reply {
@@ -36,12 +38,13 @@ private:
 
     void run();
     void setReply(const std::string& path, Reply reply);
-    Reply replyTo(const std::string& path);
+    Reply replyTo(const std::string& request);
 
     int listener_ = -1;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, Reply> replies_;
     std::vector<std::string> requests_;
+    std::vector<std::string> posts_;
     std::thread thread_;
 };

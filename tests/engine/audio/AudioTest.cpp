@@ -107,7 +107,7 @@ protected:
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "2", 1);
         const std::string wave = assetPathToWrite("tone.wav");
-        Process({"sox", "-n", "-r44100", "-b16", wave, "synth", "0.2", "sine", "441", "vol", "0.5"}).waitForExit();
+        Process({"sox", "-r44100", "-n", "-b16", wave, "synth", "8800s", "sine", "441", "vol", "0.5"}).waitForExit();
         Process({"lame", "-b128", wave, assetPathToWrite("tone.mp3")}).waitForExit();
     }
 

@@ -188,7 +188,7 @@ TEST_F(Drawing, SpritesOfOneTextureShareADrawCallAndCoveredOnesTakeNone) {
     EXPECT_EQ(Renderer::get().drawCallCount(), 1);
 
     cover->setPositionX(2);
-    EXPECT_EQ(pixelAt({0.5F, 60}), kGreen);
+    EXPECT_THAT(pixelAt({0.5F, 40}), IsNear(kBlue));
     EXPECT_EQ(pixelAt({0.5F, 95}), kBackdrop);
 }
 

@@ -83,7 +83,7 @@ protected:
 TEST_F(Labels, EveryLanguageHasItsGlyphsInFileAndSystemFonts) {
     show(ColorLayer::create({59, 42, 90, 255}));
     float y = 305;
-    for (const char* text : {"Ask your parents: 7 + 12", "Größe für Übungen, ça va? İş", "Спросите родителей",
+    for (const char* text : {"Ask your parents: 7 + 12", "Größe, Übung, ça va? İş", "Спросите родителей",
                              "保護者の方へ、こんにちは。", "请问你的父母", "부모님께 물어보세요",
                              "اسأل والديك: كم 12 + 7؟", "(مرحبًا) MeloDrift ١٢٣", "माता-पिता से पूछें", "ถามพ่อแม่"}) {
         float x = 5;

@@ -59,7 +59,6 @@ TEST_F(Launcher, ShowsTheAppAndQuitsOnEscape) {
     EXPECT_TRUE(std::filesystem::is_directory(dataFolder()));
     saveScreenshot("launcher");
 
-    // The splash scene takes no keys.
     EXPECT_TRUE(eventually([this] { return pressKey("Escape"), app().waitForExit(0.5F).has_value(); }));
     EXPECT_EQ(exitCode(), 0);
     EXPECT_THAT(log(), Not(testing::ContainsRegex("WARNING in native|WARNING: JNI")));

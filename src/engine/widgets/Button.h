@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/widgets/Widget.h"
 
 namespace Engine {
 
 class Label;
-class Sprite;
 
 /// A widget with a resting image, which gives it its size, a pressed image and a title.
 class Button : public Widget {

@@ -1,0 +1,90 @@
+#include "shell/startup/AppDelegate.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "core/AppManager.h"
+#include "core/platform/PlatformInteropBase.h"
+#include "core/sound/AudioManager.h"
+#include "core/util/Screen.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
+#include "shell/Navigator.h"
+#include "shell/scenes/SplashScene.h"
+
+namespace {
+
+using Engine::ResolutionPolicy;
+using Engine::Stage;
+using ZanuApp::Common::AudioManager;
+namespace Navigator = ZanuApp::Services::Navigator;
+namespace Utilities = ZanuApp::Common::Utilities;
+
+/// On a narrower screen the pages would be cut off at the sides.
+constexpr double kNarrowestFilledShape = 1.6;
+constexpr float kFrameSeconds = 1.0F / 60;
+
+ZanuApp::Common::PlatformInteropBase& platform() {
+    return *ZanuApp::Services::AppManager::get()->getPlatformInterop();
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() {
+    platform().InitializePlatformSpecifics();
+}
+
+AppDelegate::~AppDelegate() {
+    platform().CleanupPlatformSpecifics();
+}
+
+bool AppDelegate::InitializeApp() {
+    InitViewPortAndResDirs();
+    platform().markUserRateusComplete();
+    platform().markUserShareComplete();
+    NavigateToLandingPage();
+    AudioManager::getInstance()->initMusicSettings();
+    return true;
+}
+
+bool AppDelegate::InitViewPortAndResDirs() {
+    Engine::View& view = Engine::View::get();
+    const double shape = static_cast<double>(view.frameSize().width) / view.frameSize().height;
+    view.setDesignResolution(Utilities::kDesignSize,
+                             shape < kNarrowestFilledShape ? ResolutionPolicy::ShowAll : ResolutionPolicy::FixedHeight);
+
+    const ZanuApp::Common::ResourceInfo& resources = *getResourceInfoForPlatform();
+    Engine::Files::setSearchPaths(
+        {"fonts", "audioxlf", "json", "language", "ads", platform().getAudioResourceDir(), resources.directory});
+    view.setContentScale(Utilities::getScaleF(Utilities::kDesignSize, resources.size));
+
+    Stage::get().setFrameInterval(kFrameSeconds);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return true;
+}
+
+bool AppDelegate::NavigateToLandingPage() {
+    Navigator::navigateToSplashScreen();
+    return true;
+}
+
+const ZanuApp::Common::ResourceInfo* AppDelegate::getResourceInfoForPlatform() const {
+    return platform().getResourceInfo();
+}
+
+void AppDelegate::onOpenAddress(const std::string& address) {
+    if (auto* splash = dynamic_cast<ZanuApp::Scenes::SplashScene*>(Stage::get().pendingScene())) {
+        splash->setFollowingUri(address);
+    }
+}
+
+void AppDelegate::onEnterBackground() {
+    Stage::get().stopAnimation();
+    AudioManager::getInstance()->pauseAllAudio();
+}
+
+void AppDelegate::onEnterForeground() {
+    Stage::get().startAnimation();
+    AudioManager::getInstance()->initMusicSettings();
+}

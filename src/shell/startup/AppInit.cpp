@@ -1,0 +1,35 @@
+#include "shell/startup/AppInit.h"
+
+#include "core/AppManager.h"
+#include "core/configuration/Configuration.h"
+#include "core/platform/DeviceInfo.h"
+#include "core/platform/PlatformInterop.h"
+#include "core/storage/UserDataManager.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
+#include "shell/startup/TintWellFactory.h"
+
+void engineAppInit(JNIEnv* /*env*/) {
+    Engine::log("main: engineAppInit");
+    ZanuApp::Common::AppInit::getInstance();
+}
+
+namespace ZanuApp::Common {
+
+AppInit* AppInit::getInstance() {
+    static Engine::Immortal<AppInit> instance;
+    return instance.get();
+}
+
+bool AppInit::Initialize() {
+    Services::AppManager& services = *Services::AppManager::get();
+    services.setDeviceInfoInstance(DeviceInfo::getInstance());
+    services.setConfigInstance(Configuration::getInstance());
+    services.setPlatformInteropInstance(PlatformInterop::getInstance());
+    TintWellFactory::registerWithBigFactory();
+    services.setUserDataManagerInstance(UserDataManager::getInstance());
+    delegate_ = std::make_unique<AppDelegate>();
+    return true;
+}
+
+}  // namespace ZanuApp::Common

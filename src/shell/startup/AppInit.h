@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "shell/startup/AppDelegate.h"
+
+namespace ZanuApp::Common {
+
+/// Puts the app together, on first use: the services, the pages, and last the application delegate.
+class AppInit {
+public:
+    static AppInit* getInstance();
+    AppInit() { Initialize(); }
+
+    AppDelegate* getDelegate() const { return delegate_.get(); }
+
+private:
+    bool Initialize();
+
+    std::unique_ptr<AppDelegate> delegate_;
+};
+
+}  // namespace ZanuApp::Common

@@ -1,0 +1,28 @@
+#include "ui/flyouts/Button.h"
+
+#include "ui/VxLabel.h"
+
+namespace ZanuApp::Controls {
+
+bool Button::init(Engine::Size size, Engine::Color3 color) {
+    setTextureRect({{}, size});
+    setColor(color);
+    return true;
+}
+
+void Button::setTitle(const std::string& title, int fontSize, Engine::Color3 textColor) {
+    title_ = title;
+    if (Node* label = VxLabel::createTextLabel(title, static_cast<float>(fontSize))) {
+        label->setPosition(contentSize().centre());
+        label->setColor(textColor);
+        addChild(label);
+    }
+}
+
+void Button::setTitle(const std::string& title, int fontSize, Engine::Size size, Engine::Color3 textColor,
+                      Engine::Color3 boxColor) {
+    init(size, boxColor);
+    setTitle(title, fontSize, textColor);
+}
+
+}  // namespace ZanuApp::Controls

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/ColorLayer.h"
+
+namespace ZanuApp::Controls {
+
+/// Dims the whole page that it is added to.
+class OpaqueLayer : public Engine::ColorLayer {
+public:
+    static OpaqueLayer* create() { return Engine::makePooled<OpaqueLayer>(); }
+    OpaqueLayer();
+};
+
+}  // namespace ZanuApp::Controls

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/flyouts/Flyout.h"
+
+namespace ZanuApp::Controls {
+
+/// A notice with an OK button. Give it its texts with `updateTitle` and `updateMsg` before showing it.
+class SimpleMessageFlyout : public Flyout {
+public:
+    static SimpleMessageFlyout* create() { return Engine::makePooled<SimpleMessageFlyout>(); }
+    SimpleMessageFlyout();
+
+    void okButtonClickHandler(Object* item);
+
+private:
+    void createMenu();
+};
+
+}  // namespace ZanuApp::Controls

@@ -134,7 +134,7 @@ void Device::draw(const DisplayList& list, bool topRowFirst) {
             shader->use({2.0F / target.width(), 2 * up / target.height()}, {-1, -up});
         }
         if (batch.texture) {
-            batch.texture->bind(batch.shrunk);
+            batch.texture->bind(batch.filter);
         }
         setBlend(batch);
         setClip(batch.clip, target, topRowFirst);

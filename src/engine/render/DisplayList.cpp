@@ -50,8 +50,9 @@ struct Quad {
     /// How many pixels the whole texture would span.
     Size span() const { return {std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d)}; }
 
-    /// A texture shown at its own size is moved onto whole pixels, where the filter leaves it sharp.
-    void snap(const Texture& texture) {
+    /// A texture shown at its own size is moved onto whole pixels, where the filter leaves it sharp. False for any
+    /// other.
+    bool snap(const Texture& texture) {
         const Size pixels = span();
         const bool ownSize = std::abs(pixels.width - texture.pixelWidth()) < kPixelSlack &&
                              std::abs(pixels.height - texture.pixelHeight()) < kPixelSlack;
@@ -61,6 +62,13 @@ struct Quad {
                 *entry = nearestPixel(*entry);
             }
         }
+        return ownSize && square;
+    }
+
+    bool shrinks(const Texture& texture) const {
+        const Size pixels = span();
+        return pixels.width < kShrunkScale * texture.pixelWidth() &&
+               pixels.height < kShrunkScale * texture.pixelHeight();
     }
 
     /// False when nothing is left.
@@ -113,8 +121,11 @@ void DisplayList::addQuad(const Paint& paint, const Affine& transform, const Rec
     }
     const Texture* texture = paint.texture;
     Quad quad(transform, box, texturePart);
+    auto filter = Texture::Filter::Nearest;
     if (texture) {
-        quad.snap(*texture);
+        if (!quad.snap(*texture)) {
+            filter = quad.shrinks(*texture) ? Texture::Filter::Mipmapped : Texture::Filter::Linear;
+        }
         if (ignoresTransparency(paint) && !quad.trimTo(texture->inked_)) {
             return;
         }
@@ -133,8 +144,7 @@ void DisplayList::addQuad(const Paint& paint, const Affine& transform, const Rec
     Batch& batch = batchFor(paint);
     batch.tinted |= color != kUntinted;
     batch.blended |= !hidesBeneath;
-    batch.shrunk |= texture && quad.span().width < kShrunkScale * texture->pixelWidth() &&
-                    quad.span().height < kShrunkScale * texture->pixelHeight();
+    batch.filter = std::max(batch.filter, filter);
     const Color4 tint = premultiplied(color);
     for (const Vec2 corner : quad.triangleCorners()) {
         vertices_.push_back({quad.toPixels.apply(corner), corner, tint});

@@ -45,7 +45,7 @@ public:
         int vertexCount = 0;
         bool tinted = false;   ///< some vertex is not opaque white
         bool blended = false;  ///< what lies beneath matters somewhere
-        bool shrunk = false;   ///< some quad shows the texture at less than half its size
+        Texture::Filter filter = Texture::Filter::Nearest;
 
         bool operator==(const Batch&) const = default;
     };

@@ -141,13 +141,13 @@ std::uint8_t Texture::alphaAt(int x, int y) const {
     return pixel.a;
 }
 
-void Texture::bind(bool shrunk) {
+void Texture::bind(Filter wanted) {
     glBindTexture(GL_TEXTURE_2D, name_);
-    const bool usesMipmaps = shrunk && smooth_ && hasMipmapsOfAnySize();
+    const bool usesMipmaps = wanted == Filter::Mipmapped && smooth_ && hasMipmapsOfAnySize();
     if (usesMipmaps && std::exchange(mipmapVersion_, version_) != version_) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = smooth_ && wanted != Filter::Nearest ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }

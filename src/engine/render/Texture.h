@@ -36,8 +36,15 @@ private:
     friend class Device;
     friend class DisplayList;
 
-    /// Makes it the texture that is drawn with. `shrunk` asks for the filter that keeps thin lines in a small copy.
-    void bind(bool shrunk);
+    /// From the cheapest up. Each also serves where a cheaper one would do.
+    enum class Filter : std::uint8_t {
+        Nearest,    ///< pixel on pixel
+        Linear,     ///< stretched or turned
+        Mipmapped,  ///< at less than half its size, where thin lines would break up
+    };
+
+    /// Makes it the texture that is drawn with.
+    void bind(Filter wanted);
     /// Makes it the target of drawing and reading.
     void attach() const;
     /// To be called when something is to be drawn into it.

@@ -19,7 +19,6 @@ using std::chrono::steady_clock;
 
 constexpr milliseconds kStoppedInterval{250};  // SDL only notices a signal when it next looks for events
 constexpr milliseconds kPollInterval{4};
-constexpr std::pair<std::int64_t, std::int64_t> kMouse{SDL_MOUSE_TOUCHID, 0};
 
 steady_clock::duration frameInterval() {
     const Stage& stage = Stage::get();
@@ -37,13 +36,17 @@ void FrameLoop::run() {
             window_.present();
             needsRepaint_ = false;
         }
-        due = std::max(due + frameInterval(), steady_clock::now());
+        // A late frame is not made up for, and one that came early after a stop sets a new beat.
+        const steady_clock::time_point now = steady_clock::now();
+        due = std::max(std::min(due, now) + frameInterval(), now);
     }
 }
 
 void FrameLoop::handleEventsUntil(steady_clock::time_point deadline) {
+    const Stage& stage = Stage::get();
+    const bool wasAnimating = stage.isAnimating();
     SDL_Event event;
-    while (!Stage::get().isQuitting()) {
+    while (!stage.isQuitting() && stage.isAnimating() == wasAnimating) {
         const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
         if (left <= milliseconds::zero()) {
             while (SDL_PollEvent(&event)) {
@@ -140,17 +143,17 @@ void FrameLoop::handleFinger(TouchPhase phase, const SDL_Event& event) {
 }
 
 void FrameLoop::touch(TouchPhase phase, Pointer pointer, Vec2 pixel) {
-    auto finger = std::ranges::find(fingers_, std::optional(pointer));
+    auto finger = std::ranges::find(fingers_, pointer);
     if (finger == fingers_.end()) {
         if (phase != TouchPhase::Began || host_.isInBackground()) {
             return;
         }
-        finger = std::ranges::find(fingers_, std::optional<Pointer>());
+        finger = std::ranges::find(fingers_, kLifted);
         if (finger == fingers_.end()) {
             finger = fingers_.emplace(finger);
         }
     }
-    *finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(pointer);
+    *finger = phase == TouchPhase::Ended ? kLifted : pointer;
 
     // In a window that was forced to another size, the picture stays in the bottom left corner.
     const View& view = View::get();

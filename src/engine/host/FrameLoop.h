@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,12 +22,14 @@ public:
     /// Returns once the stage is told to quit, the window is closed, or the process gets SIGTERM or SIGINT.
     void run();
 
-    /// Handles the events that wait, and those that come before `deadline`.
+    /// Handles the events that wait, and those that come before `deadline`, or until animation stops or starts.
     void handleEventsUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
     /// A pointing device, and one of its fingers.
     using Pointer = std::pair<std::int64_t, std::int64_t>;
+    static constexpr Pointer kMouse{-1, 0};
+    static constexpr Pointer kLifted{-1, -1};
 
     bool waitForEvent(SDL_Event& event, std::chrono::milliseconds longest) const;
     void handle(const SDL_Event& event);
@@ -40,7 +41,7 @@ private:
     Window& window_;
     Host& host_;
     /// The pointers that are down. A place in this list is a finger's id.
-    std::vector<std::optional<Pointer>> fingers_;
+    std::vector<Pointer> fingers_;
     bool needsRepaint_ = true;
 };
 

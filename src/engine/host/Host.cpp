@@ -22,7 +22,6 @@ Host::Host(Size screenPixels) : lastFrame_(Clock::now()) {
 }
 
 Host::~Host() {
-    EventDispatcher::get().cancelAllTouches();
     Stage::get().clear();
     AudioEngine::get().close();
 }

@@ -147,6 +147,10 @@ EngineTest::~EngineTest() {
     Engine::observeLog({});
 }
 
+void EngineTest::TearDown() {
+    Engine::Stage::get().clear();
+}
+
 Engine::Host& EngineTest::host() {
     return *state_->host;
 }

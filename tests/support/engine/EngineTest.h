@@ -130,6 +130,9 @@ public:
     static bool isSecondProcess();
 
 protected:
+    /// Ends the scene, while a derived fixture's members are still there for its callbacks.
+    void TearDown() override;
+
     Engine::Host& host();
     Engine::Window& hostWindow();
 

@@ -31,7 +31,6 @@ jint printForVm(FILE* /*stream*/, const char* format, va_list arguments) {
 void startJavaVm(const std::vector<std::string>& options) {
     std::vector<std::string> texts{
         "-Xcheck:jni",
-        "-XX:+AllowUserSignalHandlers",  // or the check would report the sanitizers' handlers
         "-Xint",
         "-Xrs",
         "-XX:+UseSerialGC",

@@ -1,0 +1,216 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/resource.h>
+
+#include "engine/base/Immortal.h"
+#include "engine/io/Credentials.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
+#include "engine/io/KeyValueStorage.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/LoopbackServer.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Io : public EngineTest {
+protected:
+    std::string pathOf(const std::string& name) const { return dataFolder() / name; }
+
+    std::string put(const std::string& name, const std::string& content) {
+        Files::makeDirectory((dataFolder() / name).parent_path());
+        EXPECT_TRUE(Files::write(pathOf(name), content));
+        return pathOf(name);
+    }
+};
+
+TEST_F(Io, SearchPathsComeBeforeTheRootAndOverlaysHideNameForName) {
+    put("shipped/a.txt", "root");
+    put("shipped/b.txt", "root");
+    put("shipped/c.txt", "root");
+    put("shipped/first/a.txt", "first");
+    put("shipped/second/a.txt", "second");
+    put("shipped/second/b.txt", "second");
+    put("overlay/b.txt", "overlay");
+    put("overlay/c.txt", "overlay");
+    const std::string outside = put("outside/d.txt", std::string("zero\0byte", 9));
+    Files::setAssetRoot(pathOf("shipped"));
+    Files::addAssetOverlay(pathOf("overlay"));
+    Files::setSearchPaths({"first", "second/", pathOf("outside")});
+
+    EXPECT_EQ(Files::read("a.txt"), "first");
+    EXPECT_EQ(Files::read("b.txt"), "second");
+    EXPECT_EQ(Files::read("c.txt"), "overlay");
+    EXPECT_EQ(Files::resolve("d.txt"), outside);
+    EXPECT_EQ(Files::read(outside), std::string("zero\0byte", 9));
+    for (const char* name : {"missing.txt", "", "first", "/a.txt"}) {
+        EXPECT_FALSE(Files::exists(name)) << name;
+        EXPECT_EQ(Files::read(name), std::nullopt) << name;
+    }
+}
+
+TEST_F(Io, WriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
+    const std::string path = put("saves/picture", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{4096, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = Files::write(path, std::string(10'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::read(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pathOf("saves")), {}), 1);
+    EXPECT_FALSE(Files::write(pathOf("no/folder"), "x"));
+    EXPECT_EQ(timesLogged("Cannot write"), 2);
+}
+
+TEST_F(Io, UnusableWritableDirectoryIsRefused) {
+    const std::string before = Files::writableDirectory();
+    EXPECT_FALSE(Files::setWritableDirectory(put("file", "") + "/below"));
+    EXPECT_EQ(Files::writableDirectory(), before);
+    EXPECT_TRUE(Files::setWritableDirectory(pathOf("new/deep")));
+    EXPECT_EQ(Files::writableDirectory(), pathOf("new/deep/"));
+}
+
+TEST_F(Io, StorageTakesAnyBytesAsKeysAndValues) {
+    KeyValueStorage storage;
+    ASSERT_TRUE(storage.open(pathOf("items.sqlite")));
+    const std::vector<std::string> texts{"", "'); DROP TABLE items; --", "1", "01", "flûte", std::string("\xff\0a", 3)};
+    for (const std::string& text : texts) {
+        EXPECT_TRUE(storage.set(text, "replaced"));
+        EXPECT_TRUE(storage.set(text, text));
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(storage.get(text), text);
+    }
+    EXPECT_TRUE(storage.remove("1"));
+    EXPECT_EQ(storage.get("1"), std::nullopt);
+
+    EXPECT_FALSE(storage.open(pathOf("no/folder.sqlite")));
+    EXPECT_FALSE(storage.set("01", "x"));
+    EXPECT_EQ(storage.get("01"), std::nullopt);
+}
+
+TEST_F(Io, StorageSurvivesAKill) {
+    KeyValueStorage storage;
+    const auto saveAndDie = [&] {
+        storage.open(pathOf("items.sqlite"));
+        storage.set("music", "off");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    ASSERT_TRUE(storage.open(pathOf("items.sqlite")));
+    EXPECT_EQ(storage.get("music"), "off");
+}
+
+TEST_F(Io, DamagedDatabaseIsSetAsideWheneverItShows) {
+    constexpr std::size_t kFirstPage = 4096;
+    for (const std::size_t intactBytes : {std::size_t{0}, kFirstPage}) {
+        const std::string path = pathOf(std::to_string(intactBytes) + ".sqlite");
+        KeyValueStorage storage;
+        storage.open(path);
+        storage.set("music", "off");
+        storage.close();
+        std::string damaged = Files::read(path).value();
+        std::fill(damaged.begin() + intactBytes, damaged.end(), 'x');
+        Files::write(path, damaged);
+
+        EXPECT_TRUE(storage.open(path));
+        EXPECT_TRUE(storage.set("sound", "on"));
+        EXPECT_EQ(storage.get("sound"), "on");
+        EXPECT_EQ(storage.get("music"), std::nullopt);
+        EXPECT_EQ(Files::read(path + ".damaged"), damaged);
+    }
+    EXPECT_EQ(timesLogged("is damaged"), 2);
+}
+
+TEST_F(Io, SecretsReachNeitherFileNorLog) {
+    Credentials::set("token", "hush");
+    EXPECT_EQ(Credentials::get("token"), "hush");
+    EXPECT_EQ(Credentials::get("other"), "");
+    EXPECT_EQ(timesLogged("hush"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder()));
+}
+
+class Http : public Io {
+protected:
+    HttpClient::Response fetch(const std::string& address) {
+        std::optional<HttpClient::Response> answer;
+        HttpClient::get(address, [&answer, caller = std::this_thread::get_id()](const HttpClient::Response& response) {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            answer = response;
+        });
+        EXPECT_FALSE(answer);
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(HttpClient::Response{});
+    }
+
+    LoopbackServer server_;
+};
+
+TEST_F(Http, OnlyAWholeBodyWithA2xxStatusSucceeds) {
+    server_.serve("/ok", "hello");
+    server_.serve("/empty", "", 204);
+    server_.serve("/broken", "oops", 500);
+    server_.serve("/huge", std::string(HttpClient::kMaxBodyBytes + 1, 'x'));
+    server_.serveRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+    server_.redirect("/moved", "/ok");
+    server_.redirect("/loop", "/loop");
+    const std::map<std::string, HttpClient::Response> expected{
+        {"/ok", {true, 200, "hello"}}, {"/moved", {true, 200, "hello"}}, {"/empty", {true, 204}},
+        {"/missing", {false, 404}},    {"/broken", {false, 500}},        {"/huge", {false, 200}},
+        {"/cut", {false, 200}},        {"/loop", {false, 302}},
+    };
+    for (const auto& [path, wanted] : expected) {
+        const HttpClient::Response response = fetch(server_.address(path));
+        EXPECT_EQ(std::tie(response.succeeded, response.status, response.body),
+                  std::tie(wanted.succeeded, wanted.status, wanted.body))
+            << path;
+    }
+}
+
+TEST_F(Http, SpeaksNoOtherProtocolEvenWhenRedirected) {
+    const LoopbackServer other;
+    server_.redirect("/away", "ftp://" + other.host() + "/secret");
+    for (const std::string& address : {"file://" + put("secret", "hush"), "gopher://" + other.host() + "/secret",
+                                       server_.address("/away"), std::string()}) {
+        EXPECT_FALSE(fetch(address).succeeded) << address;
+    }
+    EXPECT_EQ(fetch(other.address("/last")).status, 404);
+    EXPECT_THAT(other.requests(), ElementsAre("/last"));
+}
+
+TEST_F(Http, SilentServerTimesOut) {
+    HttpClient::setTimeouts({.connect = 60s, .read = 200ms});
+    server_.stall("/mute");
+    server_.stall("/midway", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+    EXPECT_FALSE(fetch(server_.address("/mute")).succeeded);
+    EXPECT_FALSE(fetch(server_.address("/midway")).succeeded);
+}
+
+TEST_F(Http, StalledRequestHoldsUpNeitherOthersNorQuitting) {
+    if (!isSecondProcess()) {
+        const auto start = std::chrono::steady_clock::now();
+        runSecondProcess();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+        return;
+    }
+    static Immortal<LoopbackServer> lasting;  // keeps the line open while the process exits
+    lasting->stall("/mute");
+    server_.serve("/ok", "hello");
+    HttpClient::setTimeouts({.read = 120s});
+    HttpClient::get(lasting->address("/mute"), [](const HttpClient::Response&) { ADD_FAILURE(); });
+    EXPECT_TRUE(fetch(server_.address("/ok")).succeeded);
+    EXPECT_TRUE(waitUntil([] { return !lasting->requests().empty(); }));
+}
+
+}  // namespace
+}  // namespace Engine

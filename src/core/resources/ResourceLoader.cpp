@@ -125,8 +125,8 @@ std::string ResourceLoader::locStringContainingResTags(const std::string& text) 
     std::size_t open = text.find(kTagOpening);
     std::size_t close = text.find('}', open);
     while (close != std::string::npos) {
-        const std::string inner = text.substr(open + 1, close - open - 1);
-        result = Utilities::replaceFirst(std::move(result), "{" + inner + "}", resolveResFormat(inner));
+        const std::string tag = text.substr(open, close + 1 - open);
+        result = Utilities::replaceFirst(std::move(result), tag, resolveResFormat(tag.substr(1, tag.size() - 2)));
         open = text.find(kTagOpening, close);
         close = text.find('}', open);
     }

@@ -6,6 +6,7 @@
 #include "core/resources/ResourceLoader.h"
 #include "core/util/Resources.h"
 #include "engine/io/Files.h"
+#include "engine/text/Label.h"
 #include "support/core/CoreTest.h"
 
 namespace ZanuApp::Common {
@@ -95,6 +96,32 @@ TEST_F(Texts, EveryLanguageOfTheDeviceHasItsShippedTables) {
                                "no_internet_label_text", "no_internet_sublabel1_text", "no_internet_sublabel2_text",
                                "no_internet_bottom_label_text"}) {
             EXPECT_THAT(text(id), testing::ContainsRegex("^[^#]"));
+        }
+    }
+}
+
+TEST_F(Texts, EveryTranslationFitsItsBoxOnTheNarrowestScreen) {
+    struct Box {
+        const char* id;
+        std::string (*font)();
+        float fontSize;
+        float width;
+    };
+    const std::array boxes{
+        Box{"flyout_parental_title", Fonts::text, 18, 350},
+        Box{"flyout_store_title", Fonts::textBold, 10, 450},
+        Box{"flyout_store_msg", Fonts::text, 9, 450},
+        Box{"no_internet_label_text", Fonts::textBold, 20, 250},
+        Box{"no_internet_sublabel1_text", Fonts::text, 7, 250},
+        Box{"no_internet_sublabel2_text", Fonts::text, 7, 250},
+        Box{"no_internet_bottom_label_text", Fonts::text, 7, 220},
+    };
+    for (const char* code : {"en", "ar", "de", "es", "fr", "hu", "it", "ja", "ko", "pl", "pt", "ru", "tr", "zh"}) {
+        setDeviceLanguage(code);
+        loader().load(code);
+        for (const Box& box : boxes) {
+            const auto* label = Engine::Label::createWithSystemFont(text(box.id), box.font(), box.fontSize);
+            EXPECT_LE(label->contentSize().width, box.width) << code << " " << box.id;
         }
     }
 }

@@ -38,7 +38,8 @@ bool suits(const AnyObject& object, const Query& query) {
 }
 
 ResponseSchema parse(std::string text, const Query& query) {
-    return {.data = DataController::ResponseDeserializer(text, query), .raw = std::move(text)};
+    AnyObject data = DataController::ResponseDeserializer(text, query);
+    return {.data = std::move(data), .raw = std::move(text)};
 }
 
 void remember(const ResponseSchema& response, const Query& query) {

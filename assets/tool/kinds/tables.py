@@ -1,4 +1,4 @@
-"""The XLIFF tables: the texts of strings/<table>.toml in every language, and the ids of the sounds under app/sfx/."""
+"""The XLIFF tables: the texts of strings/<table>.toml in every language, and the ids of the sounds."""
 
 from collections.abc import Iterator
 from pathlib import Path, PurePosixPath
@@ -8,7 +8,7 @@ from ..step import ASSETS, AssetError, Step, read_toml
 from . import sounds
 
 LANGUAGES = ("en", "ar", "de", "es", "fr", "hu", "it", "ja", "ko", "pl", "pt", "ru", "tr", "zh")
-SOUNDS_WITH_IDS = PurePosixPath(sounds.AUDIO_FOLDER, "app/sfx")
+ID_PREFIXES = {"app/sfx": "", "app/colors": "color_"}  # by folder; the rest of a sound's id is its name
 SHARED_SOUNDS = "interface.toml"
 
 Unit = tuple[str, str, str]  # id, source, target
@@ -34,10 +34,10 @@ def _audio_tables() -> Iterator[Step]:
     """Only English ones, which serve every language that has none of its own."""
     tables: dict[str, list[Unit]] = {"ui": [], "MeloDrift": []}
     for step in sounds.steps():
-        path = PurePosixPath(step.outputs[0])
-        if path.parent == SOUNDS_WITH_IDS:
-            file = path.relative_to(sounds.AUDIO_FOLDER).with_suffix("")
-            tables["ui" if step.source.name == SHARED_SOUNDS else "MeloDrift"].append((path.stem, path.stem, str(file)))
+        file = PurePosixPath(step.outputs[0]).relative_to(sounds.AUDIO_FOLDER).with_suffix("")
+        if (prefix := ID_PREFIXES.get(str(file.parent))) is not None:
+            table = "ui" if step.source.name == SHARED_SOUNDS else "MeloDrift"
+            tables[table].append((prefix + file.name, file.name, str(file)))
     for name, units in tables.items():
         yield Step(ASSETS / "sound", [f"audioxlf/audio_{name}_en.xlf"], _write, ("en", units))
 

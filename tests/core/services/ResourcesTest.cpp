@@ -109,6 +109,7 @@ TEST_F(Texts, EveryTranslationFitsItsBoxOnTheNarrowestScreen) {
     };
     const std::array boxes{
         Box{"flyout_parental_title", Fonts::text, 18, 350},
+        Box{"word_parents", Fonts::title, 14, 130},
         Box{"flyout_store_title", Fonts::textBold, 10, 450},
         Box{"flyout_store_msg", Fonts::text, 9, 450},
         Box{"no_internet_label_text", Fonts::textBold, 20, 250},
@@ -120,15 +121,21 @@ TEST_F(Texts, EveryTranslationFitsItsBoxOnTheNarrowestScreen) {
         setDeviceLanguage(code);
         loader().load(code);
         for (const Box& box : boxes) {
-            const auto* label = Engine::Label::createWithSystemFont(text(box.id), box.font(), box.fontSize);
+            const std::string font = box.font();
+            const auto* label = font.ends_with(".ttf")
+                                    ? Engine::Label::createWithFontFile(text(box.id), font, box.fontSize)
+                                    : Engine::Label::createWithSystemFont(text(box.id), font, box.fontSize);
             EXPECT_LE(label->contentSize().width, box.width) << code << " " << box.id;
         }
     }
 }
 
 TEST_F(Texts, EverySoundIdOfTheAppNamesAShippedFile) {
-    for (const char* id : {"app_bg_music", "button_push", "button_pressed", "button_release", "effect_sparkle",
-                           "effect_water_drop", "ploop", "voice_a_aa"}) {
+    for (const char* id :
+         {"app_bg_music", "button_push",   "button_pressed", "button_release", "effect_sparkle", "effect_water_drop",
+          "ploop",        "voice_a_aa",    "color_green",    "color_emerald",  "color_blue",     "color_cyan",
+          "color_red",    "color_crimson", "color_magenta",  "color_pink",     "color_orange",   "color_yellow",
+          "color_mauve",  "color_olive",   "color_steel",    "color_purple",   "color_black",    "color_brown"}) {
         const std::string file = loader().getAudio(id);
         EXPECT_NE(file, "noaudio.mp3") << id;
         EXPECT_TRUE(Engine::Files::exists("audio_mid/" + file)) << id;

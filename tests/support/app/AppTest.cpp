@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "shell/BigFactory.h"
 #include "shell/Navigator.h"
+#include "shell/PageName.h"
 #include "shell/PlatformServices.h"
 #include "shell/ProtocolHandler.h"
 #include "shell/scenes/PageScene.h"
@@ -52,6 +53,11 @@ void AppTest::launch(const std::string& address) {
         stepFrames();
     }
     finishSceneChange();
+}
+
+void AppTest::launchOnBlankPage(const std::string& address) {
+    registerBlankPage(ZanuApp::Common::PageName::HomePage);
+    launch(address);
 }
 
 void AppTest::open(const std::string& address) {

@@ -23,6 +23,8 @@ public:
 
     /// Launches, and waits until the splash is over and `address`, if any, has been opened.
     void launch(const std::string& address = "");
+    /// Launches with an empty page as the home page, for a test that brings its own nodes.
+    void launchOnBlankPage(const std::string& address = "");
     /// Hands the navigator an address, launching first if need be, and waits until the page runs.
     void open(const std::string& address);
     /// The same for a command.

@@ -37,8 +37,12 @@ std::string Button::titleText() const {
 }
 
 void Button::setTitleText(const std::string& text) {
+    setTitle(Label::createWithSystemFont(text, "sans-serif", kTitleFontSize));
+}
+
+void Button::setTitle(Label* title) {
     removeChild(title_);
-    title_ = Label::createWithSystemFont(text, "sans-serif", kTitleFontSize);
+    title_ = title;
     addChild(title_);
     setContentSize(contentSize());
 }

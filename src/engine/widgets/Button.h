@@ -19,7 +19,10 @@ public:
     Sprite* normalImage() const { return normal_; }
 
     std::string titleText() const;
+    /// In the system's font.
     void setTitleText(const std::string& text);
+    /// Null takes the title away.
+    void setTitle(Label* title);
 
     void setContentSize(Size size) override;
 

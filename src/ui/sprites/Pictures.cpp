@@ -1,0 +1,95 @@
+#include "ui/sprites/Pictures.h"
+
+#include "core/catalogue/RealWorldObjectMetaInfoStore.h"
+#include "engine/render/FrameAnimation.h"
+#include "engine/widgets/LayoutFile.h"
+
+namespace ZanuApp::Common {
+namespace {
+
+using Engine::ActionPtr;
+using Engine::Sprite;
+using Engine::SpriteFrame;
+
+constexpr float kLetterGap = 1;
+
+ActionPtr animateLoaded(std::vector<SpriteFrame> frames, float delayPerFrame, int loops, bool restore) {
+    std::erase_if(frames, [](const SpriteFrame& frame) { return !frame.texture; });
+    return Engine::Actions::animate(std::move(frames), delayPerFrame, loops, restore);
+}
+
+Sprite* spriteOfObject(const std::string& objectId) {
+    const auto object = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getObject(objectId);
+    return object ? Sprite::create(object->imageUri) : nullptr;
+}
+
+}  // namespace
+
+ActionPtr Utilities::createAnimateFromFrameList(const Schema::RealWorldObjectList& objects, float delayPerFrame,
+                                                int loops, bool restore) {
+    std::vector<SpriteFrame> frames;
+    frames.reserve(objects.size());
+    for (const auto& object : objects) {
+        frames.push_back(SpriteFrame::load(object->imageUri, {{}, {object->w, object->h}}));
+    }
+    return animateLoaded(std::move(frames), delayPerFrame, loops, restore);
+}
+
+ActionPtr Utilities::createAnimateFromFrameList(const std::vector<std::string>& images, Engine::Size frameSize,
+                                                float delayPerFrame, int loops, bool restore) {
+    std::vector<SpriteFrame> frames;
+    frames.reserve(images.size());
+    for (const std::string& image : images) {
+        frames.push_back(SpriteFrame::load(image, {{}, frameSize}));
+    }
+    return animateLoaded(std::move(frames), delayPerFrame, loops, restore);
+}
+
+Sprite* Utilities::overlapImage(const Engine::Node* node, const std::string& objectId) {
+    Sprite* const sprite = spriteOfObject(objectId);
+    if (sprite) {
+        sprite->setPosition(node->position());
+    }
+    return sprite;
+}
+
+Engine::Size Utilities::getSpriteDimensions(const std::string& image) {
+    const Sprite* const sprite = Sprite::create(image);
+    return sprite ? sprite->contentSize() : Engine::Size{};
+}
+
+Engine::Node* Utilities::getWidgetsFromJson(const std::string& file) {
+    return Engine::LayoutFile::load(file);
+}
+
+Sprite* DomUtils::textToSprite(const std::string& text, const std::string& prefix) {
+    Sprite* const word = Sprite::create();
+    for (const char character : text) {
+        if (Sprite* const letter = spriteOfObject(prefix + '_' + character)) {
+            const float start = word->contentSize().width;
+            letter->setPosition({start, 0});
+            word->setContentSize({start + kLetterGap + letter->contentSize().width, letter->contentSize().height});
+            word->addChild(letter);
+        }
+    }
+    word->setPosition(word->contentSize().centre());
+    return word;
+}
+
+Sprite* DomUtils::duplicateSprite(const Sprite* sprite) {
+    if (!sprite) {
+        return nullptr;
+    }
+    Sprite* const copy = Sprite::create();
+    copy->setTexture(sprite->texture());
+    copy->setContentSize(sprite->contentSize());
+    copy->setPosition(sprite->position());
+    copy->setAnchorPoint(sprite->anchorPoint());
+    copy->setOpacity(sprite->opacity());
+    for (const auto& child : sprite->children()) {
+        copy->addChild(duplicateSprite(dynamic_cast<const Sprite*>(child.get())));
+    }
+    return copy;
+}
+
+}  // namespace ZanuApp::Common

@@ -1,0 +1,175 @@
+#include "core/catalogue/RealWorldObjectMetaInfoStore.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/TextureCache.h"
+#include "support/app/AppTest.h"
+#include "ui/sprites/AsyncSprite.h"
+#include "ui/sprites/Masks.h"
+#include "ui/sprites/Pictures.h"
+
+namespace ZanuApp::Common {
+namespace {
+
+using Controls::AsyncSprite;
+using Engine::Color4;
+using Engine::Image;
+using Engine::Size;
+using Engine::Sprite;
+using Engine::Vec2;
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kBlue{0, 0, 255, 255};
+constexpr Color4 kClear{};
+
+/// Not launched, so that a point is a pixel.
+class Pictures : public AppTest {
+protected:
+    std::string imageFile(const std::string& name, const Image& image) {
+        EXPECT_TRUE(image.save(assetPathToWrite(name)));
+        return name;
+    }
+
+    void finishLoads() {
+        EXPECT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
+    }
+};
+
+TEST_F(Pictures, AsyncSpritesGetTheirImageLaterInColourOrGrey) {
+    const std::string file = imageFile("red.png", Image(20, 10, kRed));
+    Sprite* coloured = show(AsyncSprite::create(file));
+    Sprite* grey = show(AsyncSprite::createGrey(file));
+    coloured->setPosition({50, 50});
+    grey->setPosition({100, 50});
+    EXPECT_EQ(coloured->contentSize(), Size{});
+    finishLoads();
+    EXPECT_EQ(coloured->contentSize(), (Size{20, 10}));
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    EXPECT_EQ(pixelAt({100, 50}), (Color4{76, 76, 76, 255}));
+}
+
+TEST_F(Pictures, ALoadThatIsNoLongerWantedOrFailsChangesNothing) {
+    const std::string file = imageFile("red.png", Image(20, 10, kRed));
+    const Sprite* nameless = show(AsyncSprite::create(""));
+    EXPECT_FALSE(Engine::TextureCache::get().isLoadingInBackground());
+    const Sprite* abandoned = show(AsyncSprite::create(file));
+    ++AsyncSprite::asyncInitCallbackIndex;
+    const Sprite* missing = show(AsyncSprite::create("missing.png"));
+    const Engine::Weak<Sprite> gone = AsyncSprite::create(file);
+    Engine::ReleasePool::drain();
+    ASSERT_FALSE(gone);
+    finishLoads();
+    for (const Sprite* sprite : {nameless, abandoned, missing}) {
+        EXPECT_EQ(sprite->texture(), nullptr);
+    }
+    EXPECT_EQ(timesLogged("missing.png"), 1);
+}
+
+TEST_F(Pictures, AShadowIsBlackAtFortyPercentOfTheAlpha) {
+    Image picture(3, 1, kRed);
+    picture.setPixel(1, 0, {9, 9, 9, 99});
+    picture.setPixel(2, 0, kClear);
+    const Image shadow = Utilities::createSpriteShadow(imageFile("shape.png", picture))->texture()->read();
+    EXPECT_EQ(shadow.pixel(0, 0), (Color4{0, 0, 0, 102}));
+    EXPECT_EQ(shadow.pixel(1, 0), (Color4{0, 0, 0, 39}));
+    EXPECT_EQ(shadow.pixel(2, 0), kClear);
+
+    const Sprite* ofOpaque = Utilities::createSpriteShadow(imageFile("rgb.png", Image(3, 3, false)));
+    EXPECT_EQ(ofOpaque->texture()->read().pixel(2, 2), (Color4{0, 0, 0, 102}));
+    EXPECT_EQ(Utilities::createSpriteShadow("missing.png"), nullptr);
+}
+
+TEST_F(Pictures, AMaskClearsWhereItIsFullyRedAsFarAsItReaches) {
+    Image picture(3, 3, false);
+    Image mask(2, 2, false);
+    mask.setPixel(0, 1, kRed);
+    mask.setPixel(1, 1, {254, 255, 255, 255});
+    Image expected(3, 3, Color4{0, 0, 0, 255});
+    expected.setPixel(0, 1, kClear);
+
+    EXPECT_TRUE(Utilities::maskedSpriteWithSpriteV2(picture, mask)->texture()->read() == expected);
+    EXPECT_TRUE(picture == expected);
+    Image empty;
+    EXPECT_EQ(Utilities::maskedSpriteWithSpriteV2(empty, mask), nullptr);
+}
+
+TEST_F(Pictures, ASpriteCutsItsShapeOutOfAMask) {
+    show(Engine::ColorLayer::create(kBlue));
+    Sprite* mask = Sprite::create(imageFile("red.png", Image(40, 40, kRed)));
+    Sprite* cutter = Sprite::create(Size{10, 10});
+    mask->setPosition({100, 100});
+    cutter->setPosition({10, 30});
+    show(Utilities::maskedSpriteWithSprite(cutter, mask));
+    EXPECT_EQ(mask->position(), (Vec2{100, 100}));
+    EXPECT_EQ(cutter->blend(), Engine::kBlendNormal);
+    stepFrames(2);
+    EXPECT_EQ(pixelAt({90, 110}), kBlue);
+    EXPECT_EQ(pixelAt({90, 90}), kRed);
+    EXPECT_EQ(pixelAt({110, 110}), kRed);
+    EXPECT_EQ(Utilities::maskedSpriteWithSprite(Sprite::create(), Sprite::create()), nullptr);
+}
+
+TEST_F(Pictures, AnAnimationSkipsMissingFramesAndCanRestore) {
+    const std::vector<std::string> frames{imageFile("red.png", Image(9, 9, kRed)), "missing.png",
+                                          imageFile("blue.png", Image(9, 9, kBlue))};
+    Sprite* sprite = show(Sprite::create(Size{4, 4}));
+    sprite->setPosition({50, 50});
+    sprite->runAction(Utilities::createAnimateFromFrameList(frames, {8, 6}, 1, 2, true));
+    stepSeconds(0.5F);
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 6}));
+    for (const Color4 expected : {kRed, kBlue, kRed, kBlue, Engine::withAlpha(Engine::kWhite)}) {
+        EXPECT_EQ(pixelAt({50, 50}), expected);
+        stepSeconds(1);
+    }
+}
+
+TEST_F(Pictures, ADuplicateHasTheTreeButNotTheScale) {
+    Sprite* source = Sprite::create(imageFile("red.png", Image(9, 9, kRed)));
+    Sprite* child = Sprite::create("red.png");
+    source->setScale(3);
+    child->setPosition({4, 5});
+    child->setOpacity(70);
+    source->addChild(child);
+    source->addChild(Engine::Node::create());
+
+    const Sprite* copy = DomUtils::duplicateSprite(source);
+    EXPECT_EQ(copy->texture(), source->texture());
+    EXPECT_EQ(copy->scale(), 1);
+    ASSERT_EQ(copy->children().size(), 1U);
+    EXPECT_EQ(copy->children().front()->boundingBox(), child->boundingBox());
+    EXPECT_EQ(copy->children().front()->opacity(), 70);
+}
+
+TEST_F(Pictures, TheCatalogueSpellsWordsAndLendsItsImages) {
+    registerBlankPage("blank");
+    open(addressOf("blank"));
+    show(Engine::ColorLayer::create({110, 203, 245, 255}));
+    auto* catalogue = RealWorld::RealWorldObjectMetaInfoStore::getInstance();
+    const Size letter = Utilities::getSpriteDimensions(catalogue->getObject("letter_c")->imageUri);
+    EXPECT_EQ(Utilities::getSpriteDimensions("missing.png"), Size{});
+
+    Sprite* word = show(DomUtils::textToSprite("c?at", "letter"));
+    ASSERT_EQ(word->children().size(), 3U);
+    EXPECT_EQ(word->children()[1]->position(), (Vec2{letter.width + 1, 0}));
+    EXPECT_EQ(word->position(), word->contentSize().centre());
+
+    word->setPosition({170, 110});
+    EXPECT_EQ(Utilities::overlapImage(word, "animal_cat")->position(), word->position());
+    EXPECT_EQ(Utilities::overlapImage(word, "animal_dragon"), nullptr);
+
+    const auto& frames = catalogue->getSet("dance")->objectList;
+    Sprite* dancer = show(Sprite::create());
+    dancer->setPosition({110, 230});
+    dancer->runAction(Utilities::createAnimateFromFrameList(frames, 0.1F, 1, false));
+    stepSeconds(0.15F);
+    EXPECT_TRUE(showsImage(dancer, frames[1]->imageUri));
+    EXPECT_EQ(dancer->contentSize(), (Size{frames[1]->w, frames[1]->h}));
+
+    show(Utilities::createSpriteShadow(frames[1]->imageUri))->setPosition({200, 230});
+    show(AsyncSprite::createGrey(frames[1]->imageUri))->setPosition({280, 230});
+    Engine::Node* reward = show(Utilities::getWidgetsFromJson("layouts/reward.json"));
+    reward->setPosition({440, 130});
+    EXPECT_EQ(reward->children().size(), 7U);
+    saveScreenshot("pictures");
+}
+
+}  // namespace
+}  // namespace ZanuApp::Common

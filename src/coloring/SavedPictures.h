@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class Image;
+}
+
+/// The pictures that the child has coloured and saved: one file each, and a mark in the response cache. A picture goes
+/// by the "imgUri" of its page's address.
+namespace ZanuApp::Common::SavedPictures {
+
+/// A PNG file directly in the folder of saved pictures, whatever `imgUri` holds. It is also the key of the mark.
+std::string pathOf(const std::string& imgUri);
+
+/// Whether the picture is marked as saved. An app update purges the cache, so a file without a mark gets it back here.
+bool isSaved(const std::string& imgUri);
+
+/// Writes the file and sets the mark. A failure is logged, and leaves the earlier picture and its mark as they were.
+bool save(const std::string& imgUri, const Engine::Image& picture);
+
+}  // namespace ZanuApp::Common::SavedPictures

@@ -160,6 +160,10 @@ void AudioManager::playAudioFromFile(const std::string& file) {
     }
 }
 
+void AudioManager::preloadAudioFromFile(const std::string& file) {
+    AudioEngine::get().preloadEffect(pathOf(file));
+}
+
 void AudioManager::playBackgroundMusic(const std::string& path, float volume) {
     AudioEngine::get().playMusic(path);
     applyMusic(isMusicEnabled(), volume);

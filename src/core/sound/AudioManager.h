@@ -42,6 +42,8 @@ public:
     /// An empty id or file plays nothing.
     void playAudioFromId(const std::string& id);
     void playAudioFromFile(const std::string& file);
+    /// Readies the file off the main thread, so that its first play sounds at once.
+    void preloadAudioFromFile(const std::string& file);
     void playSolutionAudio(const std::string& id) { playAudioFromId(id); }
 
     /// Loops music in place of what plays. The path is taken as it is, without the audio folder.

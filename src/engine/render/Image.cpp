@@ -36,12 +36,19 @@ void appendBytes(png_structp png, png_bytep source, std::size_t count) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(source), count);
 }
 
+bool readSize(png_structp png, png_infop info, Size& size) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    png_read_info(png, info);
+    size = {static_cast<float>(png_get_image_width(png, info)), static_cast<float>(png_get_image_height(png, info))};
+    return true;
+}
+
 bool readPng(png_structp png, png_infop info, Image& image) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
-    png_set_user_limits(png, Image::kLongestSide, Image::kLongestSide);
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunks' own checksums cover the same bytes
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
@@ -76,14 +83,27 @@ bool writePng(png_structp png, png_infop info, const Image& image) {
     return true;
 }
 
-std::optional<Image> decode(std::string_view bytes) {
+template <class Result>
+std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, png_infop, Result&)) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &bytes, takeBytes);
-    Image image;
-    const bool whole = info && readPng(png, info, image);
+    png_set_user_limits(png, Image::kLongestSide, Image::kLongestSide);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunks' own checksums cover the same bytes
+    Result result;
+    const bool whole = info && read(png, info, result);
     png_destroy_read_struct(&png, &info, nullptr);
-    return whole ? std::optional(std::move(image)) : std::nullopt;
+    return whole ? std::optional(std::move(result)) : std::nullopt;
+}
+
+template <class Result>
+std::optional<Result> decodeFile(const std::string& file, bool (*read)(png_structp, png_infop, Result&)) {
+    const auto bytes = Files::read(file);
+    auto result = bytes ? decode(*bytes, read) : std::nullopt;
+    if (!result) {
+        log("The image \"%s\" is %s", file.c_str(), bytes ? "damaged" : "missing");
+    }
+    return result;
 }
 
 std::optional<std::string> encode(const Image& image) {
@@ -111,12 +131,11 @@ Image::Image(int width, int height, Color4 fill) : Image(width, height) {
 }
 
 std::optional<Image> Image::load(const std::string& file) {
-    const auto bytes = Files::read(file);
-    auto image = bytes ? decode(*bytes) : std::nullopt;
-    if (!image) {
-        log("The image \"%s\" is %s", file.c_str(), bytes ? "damaged" : "missing");
-    }
-    return image;
+    return decodeFile(file, readPng);
+}
+
+std::optional<Size> Image::measure(const std::string& file) {
+    return decodeFile(file, readSize);
 }
 
 bool Image::save(const std::string& path) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace Engine {
 
@@ -23,6 +24,8 @@ public:
 
     /// Nothing, and one log line, when the file is missing or damaged.
     static std::optional<Image> load(const std::string& file);
+    /// The same for its width and height in pixels, which are read without decoding the picture.
+    static std::optional<Size> measure(const std::string& file);
     /// Writes a PNG file. The folder must exist; a failure leaves the old file whole.
     bool save(const std::string& path) const;
 

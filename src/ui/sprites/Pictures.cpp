@@ -2,6 +2,8 @@
 
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "engine/render/FrameAnimation.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/View.h"
 #include "engine/widgets/LayoutFile.h"
 
 namespace ZanuApp::Common {
@@ -54,8 +56,10 @@ Sprite* Utilities::overlapImage(const Engine::Node* node, const std::string& obj
 }
 
 Engine::Size Utilities::getSpriteDimensions(const std::string& image) {
-    const Sprite* const sprite = Sprite::create(image);
-    return sprite ? sprite->contentSize() : Engine::Size{};
+    if (const Engine::Texture* texture = Engine::TextureCache::get().find(image)) {
+        return texture->size();
+    }
+    return Engine::Image::measure(image).value_or(Engine::Size{}) / Engine::View::get().contentScale();
 }
 
 Engine::Node* Utilities::getWidgetsFromJson(const std::string& file) {

@@ -21,7 +21,7 @@ Engine::ActionPtr createAnimateFromFrameList(const std::vector<std::string>& ima
 /// The object's image at the node's position, for the caller to add. Null without such an object or image.
 Engine::Sprite* overlapImage(const Engine::Node* node, const std::string& objectId);
 
-/// In points; empty when the image cannot be loaded.
+/// In points; empty when the image cannot be loaded. Measuring makes no texture.
 Engine::Size getSpriteDimensions(const std::string& image);
 
 /// The nodes that a layout file describes, which fade with their root. Null when it gives none.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/div.h"
+
+/// The small steps that pages are put together with. An image that cannot be loaded gives an empty box.
+namespace ZanuApp::Controls {
+
+/// A box of `size` with `content` in its centre.
+div* boxHolding(Engine::Size size, Engine::Node* content);
+/// A box of the image's scaled size that shows the image.
+div* imageBox(const std::string& image, float scale = 1);
+/// Gives the box the Button effect and a click, and answers the box.
+div* asButton(div* box, std::function<void()> onClick);
+
+/// Adds a box of the visible size to the middle of `layer`, with the image, if one is named, in its centre.
+div* addPageBox(Engine::Node* layer, const std::string& background = "");
+
+/// Moves a node from where it was placed. A null node is left alone.
+void nudge(Engine::Node* node, Engine::Vec2 offset);
+
+}  // namespace ZanuApp::Controls

@@ -61,12 +61,12 @@ ParticleSettings ParticleSettings::snow() {
 
 ParticleSettings ParticleSettings::sun(int count) {
     return {.count = count,
-            .area = {8, 8},
+            .area = {12, 12},
             .speed = {20, 8},
-            .size = {44, 14},
+            .size = {34, 14},
             .endScale = 0.6F,
-            .startColor = kYellow,
-            .endColor = withAlpha(kRed.rgb(), 90)};
+            .endColor = withAlpha(kWhite, 90),
+            .tints = {kYellow, kYellow, kOrange, kRed}};
 }
 
 std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) {

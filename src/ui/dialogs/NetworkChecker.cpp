@@ -28,6 +28,7 @@ constexpr float kTopPadding = 10;
 constexpr float kTitleFontSize = 20;
 constexpr float kTextFontSize = 7;
 constexpr float kMessageShareOfHeight = 0.2F;
+constexpr Engine::Color4 kInk{59, 42, 90, Engine::kOpaque};
 constexpr Size kFooterMargin{10, 5};
 
 Node* findDialog() {
@@ -45,6 +46,14 @@ div* boxAround(Node* content, Size margin = {}) {
     return box;
 }
 
+/// The page shows through the dialog, and on a pale one white letters would be lost.
+Node* inked(Engine::Label* label) {
+    if (label) {
+        label->setTextColor(kInk);
+    }
+    return label;
+}
+
 div* createTexts(Size size) {
     const std::string message =
         Utilities::format("{0}\n{1}", localised("no_internet_sublabel1_text"), localised("no_internet_sublabel2_text"));
@@ -52,10 +61,10 @@ div* createTexts(Size size) {
 
     div* const texts = div::create(size);
     texts->setPaddingTop(kTopPadding);
-    texts->addChildToTop(VxLabel::createBoldTextLabel(localised("no_internet_label_text"), kTitleFontSize));
-    texts->addChildToTop(VxLabel::createTextLabelWithDimensions(message, kTextFontSize,
-                                                                {size.width, kMessageShareOfHeight * size.height}));
-    texts->addChildToBottonRight(boxAround(VxLabel::createTextLabel(footer, kTextFontSize), kFooterMargin));
+    texts->addChildToTop(inked(VxLabel::createBoldTextLabel(localised("no_internet_label_text"), kTitleFontSize)));
+    texts->addChildToTop(inked(VxLabel::createTextLabelWithDimensions(
+        message, kTextFontSize, {size.width, kMessageShareOfHeight * size.height})));
+    texts->addChildToBottonRight(boxAround(inked(VxLabel::createTextLabel(footer, kTextFontSize)), kFooterMargin));
     return texts;
 }
 

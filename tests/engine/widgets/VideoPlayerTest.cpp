@@ -73,6 +73,7 @@ TEST_F(Video, LoadsItsDecoderOnlyToPlayAndMayGoMidway) {
     const Image first = screen();
     stepSeconds(1);
     EXPECT_FALSE(screen() == first);
+    saveScreenshot("video");
     player->removeFromParent();
     stepFrames(2);
 }

@@ -36,6 +36,9 @@ public:
 /// `AppManager::getPlatformInterop`.
 class PlatformInteropBase : public IPlatformInterop {
 public:
+    /// The answer for a fact that the platform does not know.
+    static constexpr const char* kNotDefined = "not-defined";
+
     using EventParameters = std::map<std::string, std::string>;
     using HttpCallback = std::function<void(const Engine::HttpClient::Response&)>;
 
@@ -100,9 +103,6 @@ public:
     virtual bool isAppLaunchedFromNotification() { return false; }
     virtual bool isFirstDayOfTheMonth() { return false; }
     virtual void vibrateDevice(int /*duration*/) {}
-
-private:
-    static constexpr const char* kNotDefined = "not-defined";
 };
 
 }  // namespace ZanuApp::Common

@@ -1,5 +1,6 @@
 #include "shell/startup/AppInit.h"
 
+#include "adverts/loader/AdsLoader.h"
 #include "core/AppManager.h"
 #include "core/configuration/Configuration.h"
 #include "core/platform/DeviceInfo.h"
@@ -7,6 +8,7 @@
 #include "core/storage/UserDataManager.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "shell/BigFactory.h"
 #include "shell/startup/TintWellFactory.h"
 
 void engineAppInit(JNIEnv* /*env*/) {
@@ -27,6 +29,7 @@ bool AppInit::Initialize() {
     services.setConfigInstance(Configuration::getInstance());
     services.setPlatformInteropInstance(PlatformInterop::getInstance());
     TintWellFactory::registerWithBigFactory();
+    BigFactory::registerWithCustomFactory(AdsLoader::kFactoryName, AdsLoader::injectCreateDependency);
     services.setUserDataManagerInstance(UserDataManager::getInstance());
     delegate_ = std::make_unique<AppDelegate>();
     return true;

@@ -1,0 +1,45 @@
+package com.tivorandel.banneradhelper;
+
+import com.tivorandel.ads.AdHelper;
+import com.tivorandel.ads.AdNetwork;
+
+/** AdMob's full-screen ads. The native side calls the static methods by name, once this has registered. */
+public final class AdMobFullScreenAdHelper extends AdHelper {
+    private static AdMobFullScreenAdHelper instance;
+
+    private AdMobFullScreenAdHelper(AdNetwork network) {
+        super(network, "admob", AdNetwork.Format.FULL_SCREEN);
+    }
+
+    public static void register(Object activity, AdNetwork network) {
+        instance = new AdMobFullScreenAdHelper(network);
+        instance.initJNI(activity);
+    }
+
+    public static void nativeInit(String unitId, String adId) {
+        instance.load(unitId, adId);
+    }
+
+    public static void nativeLoadAd() {
+        instance.show();
+    }
+
+    public static void nativeHide() {
+        instance.hide();
+    }
+
+    public static void nativeDispose() {
+        instance.dispose();
+    }
+
+    public static boolean isLoaded() {
+        return instance.isReady();
+    }
+
+    private native void initJNI(Object activity);
+
+    @Override protected native void AdLoadedCallback(String adId);
+    @Override protected native void AdCompleteCallback(String adId);
+    @Override protected native void AdCancelledCallback(String adId);
+    @Override protected native void AdErrorCallback(String adId);
+}

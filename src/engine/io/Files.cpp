@@ -18,7 +18,7 @@ namespace {
 
 struct Places {
     std::mutex mutex;
-    std::vector<std::string> roots;  // the overlays, then the shipped assets
+    std::string assetRoot;
     std::vector<std::string> searchPaths;
     std::string writableDirectory;
 };
@@ -46,16 +46,9 @@ bool isFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-std::string findUnder(const std::vector<std::string>& roots, const std::string& name) {
-    if (isAbsolute(name)) {
-        return isFile(name) ? name : std::string();
-    }
-    for (const std::string& root : roots) {
-        if (std::string path = root + name; isFile(path)) {
-            return path;
-        }
-    }
-    return {};
+std::string findUnder(const std::string& root, const std::string& name) {
+    const std::string path = isAbsolute(name) ? name : root + name;
+    return isAbsolute(path) && isFile(path) ? path : std::string();  // never in the working directory
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -74,12 +67,7 @@ bool writeAll(int descriptor, std::string_view bytes) {
 
 void setAssetRoot(const std::string& directory) {
     const std::lock_guard lock(places().mutex);
-    places().roots = {asAbsoluteFolder(directory)};
-}
-
-void addAssetOverlay(const std::string& directory) {
-    const std::lock_guard lock(places().mutex);
-    places().roots.insert(places().roots.begin(), asAbsoluteFolder(directory));
+    places().assetRoot = asAbsoluteFolder(directory);
 }
 
 bool setWritableDirectory(const std::string& directory) {
@@ -118,12 +106,12 @@ std::string resolve(const std::string& name) {
     const std::lock_guard lock(places().mutex);
     if (!isAbsolute(name)) {
         for (const std::string& searchPath : places().searchPaths) {
-            if (std::string path = findUnder(places().roots, searchPath + name); !path.empty()) {
+            if (std::string path = findUnder(places().assetRoot, searchPath + name); !path.empty()) {
                 return path;
             }
         }
     }
-    return findUnder(places().roots, name);
+    return findUnder(places().assetRoot, name);
 }
 
 bool exists(const std::string& name) {

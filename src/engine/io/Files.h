@@ -9,11 +9,8 @@
 /// asset root; an absolute one is taken as it is. Any thread may call these.
 namespace Engine::Files {
 
-/// The folder of the shipped assets. Setting it forgets the overlays.
+/// The folder of the shipped assets.
 void setAssetRoot(const std::string& directory);
-
-/// Puts another folder in front of the asset root and of earlier overlays: its files hide theirs, name for name.
-void addAssetOverlay(const std::string& directory);
 
 /// Makes the folder if it is missing. False, with nothing changed, when files cannot be written there.
 bool setWritableDirectory(const std::string& directory);

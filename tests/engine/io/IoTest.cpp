@@ -28,23 +28,20 @@ protected:
     }
 };
 
-TEST_F(Io, SearchPathsComeBeforeTheRootAndOverlaysHideNameForName) {
+TEST_F(Io, SearchPathsComeBeforeTheRootInTheirOrder) {
     put("shipped/a.txt", "root");
     put("shipped/b.txt", "root");
     put("shipped/c.txt", "root");
     put("shipped/first/a.txt", "first");
     put("shipped/second/a.txt", "second");
     put("shipped/second/b.txt", "second");
-    put("overlay/b.txt", "overlay");
-    put("overlay/c.txt", "overlay");
     const std::string outside = put("outside/d.txt", std::string("zero\0byte", 9));
     Files::setAssetRoot(pathOf("shipped"));
-    Files::addAssetOverlay(pathOf("overlay"));
     Files::setSearchPaths({"first", "second/", pathOf("outside")});
 
     EXPECT_EQ(Files::read("a.txt"), "first");
     EXPECT_EQ(Files::read("b.txt"), "second");
-    EXPECT_EQ(Files::read("c.txt"), "overlay");
+    EXPECT_EQ(Files::read("c.txt"), "root");
     EXPECT_EQ(Files::resolve("d.txt"), outside);
     EXPECT_EQ(Files::read(outside), std::string("zero\0byte", 9));
     for (const char* name : {"missing.txt", "", "first", "/a.txt"}) {

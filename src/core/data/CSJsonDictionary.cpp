@@ -109,7 +109,8 @@ std::uint64_t CSJsonDictionary::getItemInt64Value(std::string_view name, std::ui
 }
 
 bool CSJsonDictionary::getItemBoolvalue(std::string_view name, bool defaultValue) const {
-    return hasMember(name) ? memberOf(value_, name).IsTrue() : defaultValue;
+    const Value& member = memberOf(value_, name);
+    return member.IsBool() ? member.GetBool() : defaultValue;
 }
 
 double CSJsonDictionary::getItemDoubleValue(std::string_view name, double defaultValue) const {

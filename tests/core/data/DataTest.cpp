@@ -67,7 +67,7 @@ CSJsonDictionary parsed(const std::string& text) {
 }
 
 TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {
-    const CSJsonDictionary json = parsed(R"({"s": "one", "s": "two", "i": -3, "d": 2.5, "t": true, "n": null,
+    const CSJsonDictionary json = parsed(R"({"s": "one", "s": "two", "i": -3, "d": 2.5, "t": true, "f": false, "n": null,
                                              "big": 5000000000, "list": ["a", {"i": 9}]})");
     EXPECT_EQ(json.getItemStringValue("s"), "one");
     EXPECT_EQ(json.getItemIntValue("i", 7), -3);
@@ -76,8 +76,7 @@ TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {
     EXPECT_EQ(json.getItemInt64Value("big", 7), 5'000'000'000U);
     EXPECT_EQ(json.getItemInt64Value("i", 7), static_cast<std::uint64_t>(-3));
     EXPECT_TRUE(json.getItemBoolvalue("t", false));
-    EXPECT_TRUE(json.getItemBoolvalue("missing", true));
-    EXPECT_FALSE(json.getItemBoolvalue("i", true));
+    EXPECT_FALSE(json.getItemBoolvalue("f", true));
     EXPECT_TRUE(json.hasMember("n"));
     EXPECT_FALSE(json.hasMember("S"));
     EXPECT_EQ(json.getArrayItemCount("list"), 2);
@@ -86,6 +85,10 @@ TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {
 
     for (const char* notAnInt : {"s", "d", "big", "n", "list"}) {
         EXPECT_EQ(json.getItemIntValue(notAnInt, 7), 7) << notAnInt;
+    }
+    for (const char* notABool : {"missing", "s", "i", "n"}) {
+        EXPECT_TRUE(json.getItemBoolvalue(notABool, true)) << notABool;
+        EXPECT_FALSE(json.getItemBoolvalue(notABool, false)) << notABool;
     }
     EXPECT_EQ(json.getItemStringValue("i"), "");
     EXPECT_EQ(json.getItemDoubleValue("s", 7), 7);

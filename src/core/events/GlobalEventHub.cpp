@@ -12,7 +12,41 @@ struct GlobalEventHubEventSchema {
     GlobalEvent event{};
     GlobalEventHub::TextListener call;
     bool oneTime = false;
+    int raisesUnderWay = 0;
+    bool removalPending = false;
 };
+
+namespace {
+
+/// The listeners of one raise. Their removal is put off until no raise holds them, however this one ends.
+class HeldListeners {
+public:
+    using Records = std::vector<std::shared_ptr<GlobalEventHubEventSchema>>;
+
+    HeldListeners(GlobalEventHub& hub, Records records) : hub_(hub), records_(std::move(records)) {
+        for (const auto& record : records_) {
+            ++record->raisesUnderWay;
+        }
+    }
+    HeldListeners(const HeldListeners&) = delete;
+    HeldListeners& operator=(const HeldListeners&) = delete;
+    ~HeldListeners() {
+        for (const auto& record : records_) {
+            --record->raisesUnderWay;
+            if (record->removalPending) {
+                hub_.deregisterEvent(record);
+            }
+        }
+    }
+
+    const Records& records() const { return records_; }
+
+private:
+    GlobalEventHub& hub_;
+    Records records_;
+};
+
+}  // namespace
 
 GlobalEventHub* GlobalEventHub::getInstance() {
     static Engine::Immortal<GlobalEventHub> hub;
@@ -54,18 +88,23 @@ GlobalEventHub::Handle GlobalEventHub::registerEventType2Impl(GlobalEvent event,
 }
 
 void GlobalEventHub::deregisterEvent(const Handle& handle) {
-    if (const auto record = handle.lock()) {
+    const auto record = handle.lock();
+    if (!record) {
+        return;
+    }
+    record->removalPending = true;
+    if (record->raisesUnderWay == 0) {
         std::erase_if(listeners_[record->event], [&](const auto& other) { return other->id == record->id; });
     }
 }
 
 void GlobalEventHub::executeEvent(GlobalEvent event, int value, const std::string& text) {
     // Copies, because a listener may change the list and destroy whatever owns the text.
-    const auto snapshot = listeners_[event];
+    const HeldListeners held(*this, listeners_[event]);
     const std::string message = text;  // NOLINT(performance-unnecessary-copy-initialization)
     // Used up from the start, so that a raise from inside a listener can't call them a second time.
     std::erase_if(listeners_[event], [](const auto& record) { return record->oneTime; });
-    for (const auto& record : snapshot) {
+    for (const auto& record : held.records()) {
         if (record->call) {
             record->call(value, message);
         }

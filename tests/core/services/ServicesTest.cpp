@@ -190,6 +190,21 @@ TEST_F(EventHub, RaiseFromInsideAListenerDoesNotRepeatOneTimeOnes) {
     EXPECT_THAT(calls, ElementsAre("always2", "once1", "always1"));
 }
 
+TEST_F(EventHub, RemovalWaitsForTheOutermostRaiseEvenIfThatThrows) {
+    const GlobalEventHub::Handle leaving = hub.registerEventType2(kEvent, noting("leaving"));
+    hub.registerOneTimeEventType1(kEvent, [&](int) {
+        hub.deregisterEvent(leaving);
+        hub.executeEvent(kEvent, 2);
+        hub.executeEvent(kEvent, 3);
+        throw std::exception();
+    });
+
+    EXPECT_THROW(hub.executeEvent(kEvent, 1), std::exception);
+    hub.executeEvent(kEvent, 4);
+    EXPECT_THAT(calls, ElementsAre("leaving1", "leaving2", "leaving3"));
+    EXPECT_TRUE(leaving.expired());
+}
+
 using Promises = CoreTest;
 
 TEST_F(Promises, AreNumberedAndPendingUntilCancelledOrFinished) {

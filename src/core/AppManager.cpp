@@ -14,12 +14,11 @@
 namespace ZanuApp::Services {
 namespace {
 
-constexpr const char* kPageViewCountKey = "app_page_view_count";
 constexpr std::chrono::seconds kHttpTimeout{5};
 constexpr float kGameMusicVolume = 0.4F;
 
 void storePageViewCount(int count) {
-    AppManager::userSettings()->setKey(kPageViewCountKey, Utilities::itos(count));
+    AppManager::userSettings()->setKey(AppManager::pageViewCount, Utilities::itos(count));
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void AppManager::updatePageViewCount() {
 }
 
 int AppManager::getPageViewCount() {
-    return Utilities::leadingInt(userSettings()->getKey(kPageViewCountKey));
+    return Utilities::leadingInt(userSettings()->getKey(pageViewCount));
 }
 
 void AppManager::resetPageViewCount() {

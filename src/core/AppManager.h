@@ -21,6 +21,9 @@ namespace ZanuApp::Services {
 /// null. It owns none of them.
 class AppManager {
 public:
+    /// The key of the page view count in the user settings.
+    static constexpr const char* pageViewCount = "app_page_view_count";
+
     static AppManager* get();
 
     Common::DeviceInfoBase* getDeviceInfo() const { return deviceInfo_; }

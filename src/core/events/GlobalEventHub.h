@@ -37,7 +37,8 @@ public:
     Handle registerEventType1Impl(GlobalEvent event, ValueListener listener, bool oneTime);
     Handle registerEventType2Impl(GlobalEvent event, TextListener listener, bool oneTime);
 
-    /// During a raise of its event the listener stays, and is still called, until that raise ends: guard what it captures.
+    /// During a raise of its event the listener stays, and is still called, until that raise ends: guard what it
+    /// captures.
     void deregisterEvent(const Handle& handle);
 
     void executeEvent(GlobalEvent event, int value, const std::string& text = "");

@@ -79,7 +79,7 @@ bool PlatformInteropBase::httpPost(const std::string& url, const std::string& bo
     if (!callback) {
         callback = [](const Engine::HttpClient::Response&) {};
     }
-    Engine::HttpClient::post(url, body.substr(0, body.find('\0')), std::move(callback));
+    Engine::HttpClient::post(url, body.substr(0, body.find('\0')), "PostData", std::move(callback));
     return true;
 }
 

@@ -26,16 +26,22 @@ constexpr int kIdlePollMilliseconds = 3'600'000;
 
 Timeouts currentTimeouts;
 
+struct Request {
+    std::string address;
+    std::optional<std::string> postBody;  // none for a GET
+    std::string tag;
+};
+
 /// One request, from its start until its completion is posted.
 class Download {
 public:
-    Download(const std::string& address, const std::optional<std::string>& postBody, Timeouts timeouts,
-             Completion completion)
+    Download(const Request& request, Timeouts timeouts, Completion completion)
         : completion_(std::move(completion)),
+          tag_(request.tag),
           readTimeout_(timeouts.read),
           deadline_(RealClock::now() + timeouts.connect + timeouts.read) {
         CURL* const easy = handle();
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -48,9 +54,9 @@ public:
         curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Download::onBytes);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        if (postBody) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        if (request.postBody) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
         }
     }
 
@@ -66,7 +72,7 @@ public:
     void postCompletion() {
         long status = 0;
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-        Response response{.succeeded = whole_ && status / 100 == 2, .status = static_cast<int>(status)};
+        Response response{.succeeded = whole_ && status / 100 == 2, .status = static_cast<int>(status), .tag = tag_};
         if (response.succeeded) {
             response.body = std::move(body_);
         }
@@ -95,6 +101,7 @@ private:
 
     std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
     Completion completion_;
+    std::string tag_;
     std::chrono::milliseconds readTimeout_;
     RealClock::time_point deadline_;
     std::string body_;
@@ -122,9 +129,9 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-    void add(const std::string& address, const std::optional<std::string>& postBody, Completion completion) {
+    void add(const Request& request, Completion completion) {
         const std::lock_guard lock(mutex_);
-        waiting_.emplace_back(address, postBody, currentTimeouts, std::move(completion));
+        waiting_.emplace_back(request, currentTimeouts, std::move(completion));
         curl_multi_wakeup(multi_);
     }
 
@@ -195,11 +202,11 @@ Timeouts timeouts() {
 }
 
 void get(const std::string& address, Completion completion) {
-    networkThread().add(address, std::nullopt, std::move(completion));
+    networkThread().add({.address = address}, std::move(completion));
 }
 
-void post(const std::string& address, const std::string& body, Completion completion) {
-    networkThread().add(address, body, std::move(completion));
+void post(const std::string& address, const std::string& body, const std::string& tag, Completion completion) {
+    networkThread().add({address, body, tag}, std::move(completion));
 }
 
 }  // namespace Engine::HttpClient

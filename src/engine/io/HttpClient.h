@@ -16,6 +16,7 @@ struct Response {
     bool succeeded = false;  // the whole body arrived, with a 2xx status
     int status = 0;          // 0 when no server answered
     std::string body;        // empty unless it succeeded
+    std::string tag;         // the one that the request was given
 };
 
 struct Timeouts {
@@ -30,7 +31,8 @@ Timeouts timeouts();
 /// Fetches the address, following redirects. `completion` runs once, on the main thread, in a later frame.
 void get(const std::string& address, std::function<void(const Response&)> completion);
 
-/// The same, sending `body` with the method POST.
-void post(const std::string& address, const std::string& body, std::function<void(const Response&)> completion);
+/// The same, sending `body` with the method POST. The tag is not sent: it only comes back in the response.
+void post(const std::string& address, const std::string& body, const std::string& tag,
+          std::function<void(const Response&)> completion);
 
 }  // namespace Engine::HttpClient

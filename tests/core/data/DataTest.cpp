@@ -67,7 +67,8 @@ CSJsonDictionary parsed(const std::string& text) {
 }
 
 TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {
-    const CSJsonDictionary json = parsed(R"({"s": "one", "s": "two", "i": -3, "d": 2.5, "t": true, "f": false, "n": null,
+    const CSJsonDictionary json =
+        parsed(R"({"s": "one", "s": "two", "i": -3, "d": 2.5, "t": true, "f": false, "n": null,
                                              "big": 5000000000, "list": ["a", {"i": 9}]})");
     EXPECT_EQ(json.getItemStringValue("s"), "one");
     EXPECT_EQ(json.getItemIntValue("i", 7), -3);

@@ -94,11 +94,12 @@ TEST_F(Platform, AccessTokenReachesNoFileAndNoLog) {
 TEST_F(Platform, PostSendsTheBodyUpToItsFirstZero) {
     LoopbackServer server;
     server.serve("/scores", "thanks");
-    std::optional<std::string> answer;
-    platform.httpPost(server.address("/scores"), "a=1\0b=2"s, [&](const auto& response) { answer = response.body; });
+    std::optional<Engine::HttpClient::Response> answer;
+    platform.httpPost(server.address("/scores"), "a=1\0b=2"s, [&](const auto& response) { answer = response; });
 
     ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
-    EXPECT_EQ(answer, "thanks");
+    EXPECT_EQ(answer->body, "thanks");
+    EXPECT_EQ(answer->tag, "PostData");
     EXPECT_THAT(server.posts(), testing::ElementsAre("a=1"));
 }
 

@@ -50,6 +50,14 @@ void EventDispatcher::removeListenersOf(const Node* node) {
     removeWhere([node](const Entry& entry) { return entry.node == node; });
 }
 
+void EventDispatcher::setListenersPaused(const Node* node, bool paused) {
+    for (const auto& entry : entries_) {
+        if (entry->node == node) {
+            entry->paused = paused;
+        }
+    }
+}
+
 void EventDispatcher::removeWhere(const std::function<bool(const Entry&)>& which) {
     // What a listener has captured may remove listeners as it goes, so it is let go after the list is whole again.
     Entries leaving;
@@ -68,7 +76,7 @@ template <class Kind>
 EventDispatcher::Entries EventDispatcher::inServingOrder() const {
     Entries entries;
     std::ranges::copy_if(entries_, std::back_inserter(entries), [](const auto& entry) {
-        return std::holds_alternative<Kind>(entry->listener) && (!entry->node || entry->node->isRunning());
+        return std::holds_alternative<Kind>(entry->listener) && !entry->paused && (!entry->node || entry->node->isRunning());
     });
     std::stable_sort(entries.begin(), entries.end(), [](const auto& first, const auto& second) {
         if (first->priority != second->priority) {

@@ -24,6 +24,8 @@ public:
 
     void remove(ListenerId id);
     void removeListenersOf(const Node* node);
+    /// Paused listeners hear nothing but the rest of the touches that they have claimed. The node's children go on.
+    void setListenersPaused(const Node* node, bool paused);
 
     /// `location` is in window points. A phase of a finger that is not down is ignored.
     void dispatchTouch(TouchPhase phase, int fingerId, Vec2 location);
@@ -43,6 +45,7 @@ private:
         Node* node;
         int priority;
         bool removed = false;
+        bool paused = false;
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 

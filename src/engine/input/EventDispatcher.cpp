@@ -76,7 +76,8 @@ template <class Kind>
 EventDispatcher::Entries EventDispatcher::inServingOrder() const {
     Entries entries;
     std::ranges::copy_if(entries_, std::back_inserter(entries), [](const auto& entry) {
-        return std::holds_alternative<Kind>(entry->listener) && !entry->paused && (!entry->node || entry->node->isRunning());
+        return std::holds_alternative<Kind>(entry->listener) && !entry->paused &&
+               (!entry->node || entry->node->isRunning());
     });
     std::stable_sort(entries.begin(), entries.end(), [](const auto& first, const auto& second) {
         if (first->priority != second->priority) {

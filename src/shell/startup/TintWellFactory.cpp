@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "coloring/panorama/PanoramaPageLayer.h"
 #include "shell/BigFactory.h"
 #include "shell/PageName.h"
 #include "shell/scenes/HomePageScene.h"
@@ -31,8 +32,8 @@ Node* parentsPage(const std::string& /*uri*/) {
     return PageScene::createHolding(nullptr);
 }
 
-Node* panoramaPage(const std::string& /*uri*/) {
-    return PageScene::createHolding(nullptr);
+Node* panoramaPage(const std::string& uri) {
+    return PageScene::createHolding(ZanuApp::Page::PanoramaPageLayer::create(uri));
 }
 
 Node* coloringPage(const std::string& /*uri*/) {

@@ -1,0 +1,240 @@
+#include "coloring/panorama/ClusterGridViewControl.h"
+
+#include <algorithm>
+#include <array>
+
+#include "coloring/panorama/TileParts.h"
+#include "core/data/CSJsonDictionary.h"
+#include "core/data/DataController.h"
+#include "core/resources/ResourceLoader.h"
+#include "engine/base/Log.h"
+#include "ui/VxLabel.h"
+#include "ui/dom/DomUtils.h"
+
+namespace ZanuApp::Common {
+namespace {
+
+using Control = ClusterGridViewControl;
+using Controls::TouchableSprite;
+using Engine::Node;
+using Engine::Size;
+using Engine::Sprite;
+using Services::CSJsonDictionary;
+using Box = Controls::div;
+using namespace TileParts;
+
+constexpr float kFixedMargin = 5;
+constexpr float kSpineFontSize = 16;
+constexpr float kSpineIndent = 5;
+constexpr float kSpineRotation = -90;
+
+struct TileKind {
+    std::string_view type;
+    Node* (*build)(const ClusterTileData&);
+};
+
+Node* untypedTile(const ClusterTileData& tile) {
+    return tile.title.empty() ? Control::getNormalTile(tile) : Control::getTileWithFooter(tile);
+}
+
+constexpr std::array kTileKinds{
+    TileKind{"", untypedTile},
+    TileKind{"wide_tile", Control::getWideTileWithFooter},
+    TileKind{"label_tile", Control::getLabelTile},
+    TileKind{"complex_tile", Control::getComplexTile},
+    TileKind{"numchart_tile", Control::getNumberChartTile},
+    TileKind{"thumbnail_tile", Control::getThumbnailTile},
+    TileKind{"header_footer_tile", Control::getWideTileWithTopLeftHeaderAndBottomRightFooter},
+    TileKind{"simple_animation_tile", Control::getSimpleAnimatedChartTile},
+};
+
+Node* buildTile(const ClusterTileData& tile) {
+    const auto* const kind = std::ranges::find(kTileKinds, tile.tileType, &TileKind::type);
+    if (kind == kTileKinds.end()) {
+        Engine::log("Unknown tile type \"%s\"", tile.tileType.c_str());
+        return nullptr;
+    }
+    return kind->build(tile);
+}
+
+ClusterTileData parseTile(const CSJsonDictionary& json) {
+    ClusterTileData tile{
+        .title = json.getItemStringValue("title"),
+        .footer = json.getItemStringValue("footer"),
+        .topLeftTitle = json.getItemStringValue("topLeftTitle"),
+        .bottomRightTitle = json.getItemStringValue("bottomRightTitle"),
+        .tileAudioId = json.getItemStringValue("tileAudioId"),
+        .topLeftTitleAudioId = json.getItemStringValue("topLeftTitleAudioId"),
+        .bottomRightTitleAudioId = json.getItemStringValue("bottomRightTitleAudioId"),
+        .tileFrame = json.getItemStringValue("tileFrame"),
+        .tileType = json.getItemStringValue("tileType"),
+        .imgUri = json.getItemStringValue("imgUri"),
+        .targetUri = json.getItemStringValue("targetUri"),
+        .frameType = json.getItemStringValue("frameType"),
+        .frameBackground = json.getItemStringValue("frameBackground"),
+        .animationFramesRWOId = json.getItemStringValue("animationFramesRWOId"),
+        .animationSound = json.getItemStringValue("animationSound"),
+        .animationFrameRate = json.getItemFloatValue("animationFrameRate", 1),
+        .scaleFactor = json.getItemFloatValue("scaleFactor", 1),
+    };
+    for (const CSJsonDictionary& frame : json.getArrayItems("animationFrames")) {
+        tile.animationFrames.push_back(frame.getString());
+    }
+    return tile;
+}
+
+/// Width over height of the first tile that has both; 0 without one.
+float shapeOfTiles(const TileList& tiles) {
+    for (const Node* tile : tiles) {
+        if (tile && tile->contentSize().width > 0 && tile->contentSize().height > 0) {
+            return tile->contentSize().width / tile->contentSize().height;
+        }
+    }
+    return 0;
+}
+
+/// One side of a grid: how many cells lie along it, and the gap between them.
+struct GridSide {
+    int cells;
+    float gap;
+
+    float gaps() const { return static_cast<float>(cells - 1) * gap; }
+};
+
+/// How long the `sought` side is when the `known` side has `length` and a cell is `ratio` times as long that way.
+float lengthOfSide(GridSide sought, GridSide known, float length, float ratio) {
+    if (sought.cells <= 0 || known.cells <= 0 || ratio <= 0) {
+        return 0;
+    }
+    const float cell = (length - known.gaps()) / static_cast<float>(known.cells) * ratio;
+    return std::max(cell * static_cast<float>(sought.cells) + sought.gaps(), 0.0F);
+}
+
+Node* heroTile(const ClusterMetaInfo& cluster) {
+    Sprite* const picture = Sprite::create(cluster.heroImgUri);
+    return picture ? tappableAround(picture, opens(cluster.heroTargetUri)) : nullptr;
+}
+
+/// The title, running upwards like that on a book's spine.
+Box* spine(const std::string& titleId, float height) {
+    Engine::Label* const label =
+        Controls::VxLabel::createTextLabel(ResourceLoader::getInstance()->getLocString(titleId), kSpineFontSize);
+    if (!label) {
+        return Box::create();
+    }
+    const Size text = label->contentSize();
+    label->setTextColor(Engine::withAlpha(Engine::kBlack));
+    label->setRotation(kSpineRotation);
+    Box* const box = coloredBox({text.height, height}, kTileGrey);
+    addAt(box, label, {text.height / 2, text.width / 2 + kSpineIndent});
+    return box;
+}
+
+Node* titleCluster(const ClusterMetaInfo& cluster, float height) {
+    Sprite* const hero = Sprite::create(cluster.heroImgUri);
+    if (!hero) {
+        return nullptr;
+    }
+    Box* const title = spine(cluster.clusterTitle, hero->contentSize().height);
+    const Size size{hero->contentSize().width + title->contentSize().width, hero->contentSize().height};
+    Box* const book = coloredBox(size, kTitleBlue);
+    book->addChildToRight(hero);
+    book->addChildToRight(title);
+
+    TouchableSprite* const tile = tappableAround(book, opens(cluster.heroTargetUri));
+    tile->setScale(height / size.height);
+    return boxAround(tile);
+}
+
+}  // namespace
+
+Control* Control::getInstance() {
+    static Control control;
+    return &control;
+}
+
+std::shared_ptr<ClusterMetaInfo> Control::getClusterMetaDataFromJson(const std::string& path) {
+    auto cluster = Services::DataController::getInstance()->Request({.localPath = path}, parseJson);
+    if (!cluster) {
+        Engine::log("Cannot read the cluster %s", path.c_str());
+    }
+    return cluster;
+}
+
+std::shared_ptr<ClusterMetaInfo> Control::parseJson(const CSJsonDictionary& json) {
+    auto cluster = std::make_shared<ClusterMetaInfo>(ClusterMetaInfo{
+        .id = json.getItemStringValue("id"),
+        .clusterTitle = json.getItemStringValue("clusterTitle"),
+        .heroImgUri = json.getItemStringValue("heroImgUri"),
+        .heroTargetUri = json.getItemStringValue("heroTargetUri"),
+        .extendedTileTargetUri = json.getItemStringValue("extendedTileTargetUri"),
+        .isPromotionalCluster = json.getItemBoolvalue("isPromotionalCluster", false),
+        .promotionalClusterUri = json.getItemStringValue("promotionalClusterUri"),
+    });
+    for (const CSJsonDictionary& tile : json.getArrayItems("tileList")) {
+        cluster->tileList.push_back(parseTile(tile));
+    }
+    return cluster;
+}
+
+Node* Control::getClusterGridForHorizontalPano(float height, const std::string& path, int rows, int columns,
+                                               float rowMargin, float columnMargin, bool withHero,
+                                               bool withExtendedTile) {
+    const std::shared_ptr<ClusterMetaInfo> cluster = getClusterMetaDataFromJson(path);
+    if (!cluster || (cluster->isPromotionalCluster && cluster->tileList.empty())) {
+        return nullptr;
+    }
+    const TileList tiles = getTileNodeList(*cluster, withExtendedTile, GridControl::cellCount(rows, columns));
+    const float width = lengthOfSide({columns, columnMargin}, {rows, rowMargin}, height, shapeOfTiles(tiles));
+    Node* const node =
+        tiles.empty() ? titleCluster(*cluster, height)
+                      : GridControl::getGridWithHero(withHero ? heroTile(*cluster) : nullptr, tiles, width, height,
+                                                     rows, columns, rowMargin, columnMargin, TileSequence::ColumnFirst);
+    if (!node || node->children().empty()) {
+        return nullptr;
+    }
+    DomUtils::setData(node, ClusterMetaInfo::kKey, cluster);
+    return node;
+}
+
+Node* Control::getClusterGridForVerticalPano(float width, const std::string& path, int rows, int columns) {
+    const std::shared_ptr<ClusterMetaInfo> cluster = getClusterMetaDataFromJson(path);
+    if (!cluster) {
+        return nullptr;
+    }
+    const TileList tiles = getTileNodeList(*cluster, false, GridControl::cellCount(rows, columns));
+    const float shape = shapeOfTiles(tiles);
+    if (shape == 0) {
+        return nullptr;
+    }
+    const float height = lengthOfSide({rows, kFixedMargin}, {columns, kFixedMargin}, width, 1 / shape);
+    return GridControl::getGridWithTiles(tiles, width, height, rows, columns, kFixedMargin, kFixedMargin,
+                                         TileSequence::RowFirst);
+}
+
+Node* Control::getClusterGridFromJson(const std::string& path, float width, float height, int rows, int columns,
+                                      bool withHero, TileSequence sequence) {
+    const std::shared_ptr<ClusterMetaInfo> cluster = getClusterMetaDataFromJson(path);
+    if (!cluster) {
+        return nullptr;
+    }
+    Box* hero = nullptr;
+    if (Node* const picture = withHero ? tappableImage(cluster->heroImgUri, opens(cluster->heroTargetUri)) : nullptr) {
+        hero = boxAround(picture);
+        hero->setColor(kTileGrey);
+    }
+    return GridControl::getGridWithHero(hero, getTileNodeList(*cluster, false, GridControl::cellCount(rows, columns)),
+                                        width, height, rows, columns, kFixedMargin, kFixedMargin, sequence);
+}
+
+TileList Control::getTileNodeList(const ClusterMetaInfo& cluster, bool withExtendedTile, std::int64_t cellCount) {
+    TileList tiles;
+    std::ranges::transform(cluster.tileList, std::back_inserter(tiles), buildTile);
+    if (withExtendedTile && cellCount > 0) {
+        const auto place = std::min<std::int64_t>(cellCount - 1, std::ssize(tiles));
+        tiles.insert(tiles.begin() + place, getExtendedTile(cluster.extendedTileTargetUri));
+    }
+    return tiles;
+}
+
+}  // namespace ZanuApp::Common

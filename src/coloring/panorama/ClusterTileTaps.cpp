@@ -1,0 +1,98 @@
+#include "coloring/panorama/ClusterGridViewControl.h"
+#include "coloring/panorama/TileParts.h"
+#include "core/catalogue/RealWorldObjectMetaInfoStore.h"
+#include "core/sound/AudioManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
+#include "shell/Navigator.h"
+#include "shell/ProtocolHandler.h"
+#include "ui/dom/DomUtils.h"
+#include "ui/sprites/Pictures.h"
+
+namespace ZanuApp::Common {
+namespace {
+
+using Control = ClusterGridViewControl;
+using Engine::ActionPtr;
+using Engine::Node;
+using Engine::Sprite;
+using Engine::TouchEventType;
+namespace Actions = Engine::Actions;
+
+constexpr float kCircleFrameSeconds = 0.2F;
+constexpr float kCircleEchoSeconds = 0.9F;
+constexpr float kPictureSoundGapSeconds = 0.5F;
+constexpr float kPictureLastFrameSeconds = 0.6F;
+
+ActionPtr play(const std::string& soundId) {
+    return Actions::call([soundId] { AudioManager::getInstance()->playAudioFromId(soundId); });
+}
+
+ActionPtr playBoth(const std::string& first, float gapSeconds, const std::string& second) {
+    return Actions::sequence(play(first), Actions::delay(gapSeconds), play(second));
+}
+
+/// A tapped tile, and the sprite in it that is to move.
+struct Performer {
+    Performer(Engine::Object* sender, const char* selector)
+        : tile(dynamic_cast<Node*>(sender)), sprite(dynamic_cast<Sprite*>(DomUtils::querySelector(tile, selector))) {}
+
+    /// The tile takes no tap until the animation is over.
+    void perform(ActionPtr sounds, ActionPtr animation) const {
+        tile->runAction(std::move(sounds));
+        Engine::EventDispatcher::get().setListenersPaused(tile, true);
+        const auto resume = [tile = tile] { Engine::EventDispatcher::get().setListenersPaused(tile, false); };
+        sprite->runAction(Actions::sequence(std::move(animation), Actions::call(resume)));
+    }
+
+    Node* tile;
+    Sprite* sprite;
+};
+
+}  // namespace
+
+void Control::navigateToUriCallback(Engine::Object* /*sender*/, TouchEventType type, const std::string& address) {
+    if (type != TouchEventType::Ended || address.empty()) {
+        return;
+    }
+    if (address.find("market://details") != std::string::npos || address.find("https://") != std::string::npos) {
+        ProtocolHandler::getInstance()->execute(address);
+    } else {
+        Services::Navigator::navigateToUri(address);
+    }
+}
+
+void Control::playAudioOnClickCallback(Engine::Object* /*sender*/, TouchEventType type, const std::string& soundId) {
+    if (type == TouchEventType::Ended) {
+        AudioManager::getInstance()->playAudioFromId(soundId);
+    }
+}
+
+void Control::playAnimationAndAudioOnClickCallback(Engine::Object* sender, TouchEventType type,
+                                                   const std::string& firstSoundId, const std::string& secondSoundId,
+                                                   const std::string& catalogueType) {
+    const Performer circle(sender, TileParts::kCircleSelector);
+    if (type != TouchEventType::Ended || !circle.sprite) {
+        return;
+    }
+    const auto frames = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getSet(catalogueType);
+    ActionPtr animation =
+        frames ? Utilities::createAnimateFromFrameList(frames->objectList, kCircleFrameSeconds, 1, true) : nullptr;
+    circle.perform(playBoth(firstSoundId, kCircleEchoSeconds, firstSoundId),
+                   Actions::sequence(std::move(animation), play(secondSoundId)));
+}
+
+void Control::simpleAnimateAndPlayAudioCallback(Engine::Object* sender, TouchEventType type,
+                                                const ClusterTileData& tile) {
+    const Performer picture(sender, TileParts::kPictureSelector);
+    if (type != TouchEventType::Ended || !picture.sprite) {
+        return;
+    }
+    ActionPtr animation = Utilities::createAnimateFromFrameList(
+        tile.animationFrames, picture.sprite->boundingBox().size, tile.animationFrameRate, 1, false);
+    const auto restore = [sprite = picture.sprite, image = tile.imgUri] { sprite->setTexture(image); };
+    picture.perform(playBoth(tile.animationSound, kPictureSoundGapSeconds, tile.tileAudioId),
+                    Actions::sequence(std::move(animation), Actions::after(kPictureLastFrameSeconds, restore)));
+}
+
+}  // namespace ZanuApp::Common

@@ -1,0 +1,80 @@
+#include "coloring/panorama/PanoramaPageLayer.h"
+
+#include "core/AppManager.h"
+#include "core/util/Url.h"
+#include "engine/render/TextureCache.h"
+#include "shell/Navigator.h"
+#include "ui/layout/Boxes.h"
+#include "ui/layout/PageStrips.h"
+#include "ui/sprites/AsyncSprite.h"
+
+namespace ZanuApp::Page {
+namespace {
+
+constexpr Engine::Color3 kPageColor{238, 238, 238};
+constexpr int kAdZOrder = -1;
+/// This panorama's pictures stay loaded when it is left.
+constexpr std::string_view kAlphabetPanorama = "TintWellAlplabetsCatagoryPano";
+
+/// A page that turns into another panorama outlives that one's entry, and must then leave its loads alone.
+const PanoramaPageLayer* lastEntered = nullptr;
+
+std::string panoramaIdIn(const std::string& address) {
+    return Common::Url::getParam(address, "panoId");
+}
+
+std::string panoramaFileOf(const std::string& address) {
+    return "json/" + Services::AppManager::appName() + "/pages/" + panoramaIdIn(address) + ".json";
+}
+
+}  // namespace
+
+PanoramaPageLayer::PanoramaPageLayer(const std::string& address)
+    : HorizontalPanoramaLayer(panoramaIdIn(address), panoramaFileOf(address)) {
+    HorizontalPanoramaLayer::setColor(kPageColor);
+}
+
+PanoramaPageLayer::~PanoramaPageLayer() {
+    Engine::TextureCache& textures = Engine::TextureCache::get();
+    if (lastEntered == this) {
+        lastEntered = nullptr;
+        ++Controls::AsyncSprite::asyncInitCallbackIndex;
+        textures.cancelBackgroundLoads();
+    }
+    if (panoramaId() != kAlphabetPanorama) {
+        for (const std::string& path : tileImagePaths()) {
+            textures.remove(path);
+        }
+    }
+}
+
+void PanoramaPageLayer::onEnter() {
+    lastEntered = this;
+    const bool isFirstEntry = !isBuilt();
+    HorizontalPanoramaLayer::onEnter();
+    if (isFirstEntry) {
+        pageContainer_ = Controls::addPageBox(this, Controls::kPageBackground);
+        loadHeader();
+        loadFooter();
+        createAd();
+        showAd();
+    }
+}
+
+void PanoramaPageLayer::loadHeader() {
+    Controls::addPageHeader(pageContainer_, {}, navigateCallback);
+}
+
+void PanoramaPageLayer::loadFooter() {
+    Controls::addPageFooter(pageContainer_);
+}
+
+void PanoramaPageLayer::createAd() {
+    panelAd_.create(*this, panel_ad_id, kAdZOrder);
+}
+
+void PanoramaPageLayer::navigateToHome() {
+    Services::Navigator::navigateToHome();
+}
+
+}  // namespace ZanuApp::Page

@@ -1,0 +1,66 @@
+#include "coloring/panorama/TileParts.h"
+
+#include "coloring/panorama/ClusterGridViewControl.h"
+#include "ui/layout/Boxes.h"
+
+namespace ZanuApp::Common::TileParts {
+
+using Controls::ClickCallback;
+using Controls::TouchableSprite;
+using Engine::Node;
+
+ClickCallback opens(const std::string& address) {
+    return [address](Engine::Object* sender, Engine::TouchEventType type) {
+        ClusterGridViewControl::navigateToUriCallback(sender, type, address);
+    };
+}
+
+ClickCallback plays(const std::string& soundId) {
+    return [soundId](Engine::Object* sender, Engine::TouchEventType type) {
+        ClusterGridViewControl::playAudioOnClickCallback(sender, type, soundId);
+    };
+}
+
+TouchableSprite* tappable(Engine::Size size, ClickCallback onTap) {
+    TouchableSprite* const sprite =
+        TouchableSprite::create(std::move(onTap), false, Controls::SpriteTouchEffect::Button);
+    sprite->setContentSize(size);
+    return sprite;
+}
+
+TouchableSprite* tappableAround(Node* content, ClickCallback onTap) {
+    if (!content) {
+        return nullptr;
+    }
+    TouchableSprite* const sprite = tappable(content->contentSize(), std::move(onTap));
+    addInCentre(sprite, content);
+    return sprite;
+}
+
+TouchableSprite* tappableImage(const std::string& image, ClickCallback onTap) {
+    TouchableSprite* const sprite = tappable({}, std::move(onTap));
+    return sprite->setTexture(image) ? sprite : nullptr;
+}
+
+Controls::div* coloredBox(Engine::Size size, Engine::Color3 color) {
+    Controls::div* const box = Controls::div::create(size);
+    box->setColor(color);
+    return box;
+}
+
+Controls::div* boxAround(Node* content) {
+    return Controls::boxHolding(content->contentSize(), content);
+}
+
+void addAt(Node* parent, Node* child, Engine::Vec2 centre) {
+    if (child) {
+        child->setPosition(centre);
+        parent->addChild(child);
+    }
+}
+
+void addInCentre(Node* parent, Node* child) {
+    addAt(parent, child, parent->contentSize().centre());
+}
+
+}  // namespace ZanuApp::Common::TileParts

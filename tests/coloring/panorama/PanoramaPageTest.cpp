@@ -1,0 +1,239 @@
+#include "PanoramaTest.h"
+#include "coloring/SavedPictures.h"
+#include "coloring/panorama/ClusterMetaInfo.h"
+#include "core/util/Url.h"
+#include "engine/io/Files.h"
+#include "engine/render/Sprite.h"
+#include "shell/Navigator.h"
+#include "ui/dom/DomUtils.h"
+
+namespace {
+
+using namespace ZanuApp::Common;
+using Engine::Node;
+using Engine::TextureCache;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Navigator = ZanuApp::Services::Navigator;
+
+constexpr const char* kBackButton = "app/ui/button_back.png";
+constexpr const char* kBadge = "app/ui/edit.png";
+constexpr const char* kCat = "app/pictures/cat_thumb.png";
+constexpr const char* kOwl = "app/pictures/owl_thumb.png";
+constexpr float kRestSeconds = 3;
+
+template <class Fixture>
+class PageTest : public PanoramaTest<Fixture> {
+protected:
+    std::vector<Node*> clusters() {
+        std::vector<Node*> nodes = this->findAll();
+        std::erase_if(nodes, [](const Node* node) {
+            return !DomUtils::getData<std::shared_ptr<ClusterMetaInfo>>(node, ClusterMetaInfo::kKey);
+        });
+        return nodes;
+    }
+
+    /// How far the content has moved from its start.
+    float scrolled() { return 9 - clusters().front()->worldBox().minX(); }
+
+    void fling(float distance) { this->drag({256 - distance / 2, 200}, {256 + distance / 2, 200}, 4); }
+};
+
+using PanoramaPage = PageTest<AppTest>;
+using PanoramaLayout = PageTest<EveryScreenTest>;
+ON_EVERY_SCREEN(PanoramaLayout);
+
+TEST_P(PanoramaLayout, FlingsStopAtBothEnds) {
+    openPanorama();
+    saveScreenshot("panorama_start_" + screenName());
+    EXPECT_TRUE(liesInsideWindow(findByImage(kBackButton)));
+    EXPECT_NEAR(scrolled(), 0, 1);
+    for (const Node* cluster : clusters()) {
+        EXPECT_NEAR(cluster->worldBox().minY(), 60, 0.01);
+        EXPECT_NEAR(cluster->worldBox().maxY(), 260, 0.01);
+    }
+
+    fling(-150);
+    stepSeconds(kRestSeconds);
+    saveScreenshot("panorama_end_" + screenName());
+    EXPECT_GT(scrolled(), 100);
+    EXPECT_NEAR(clusters().back()->worldBox().maxX(), Utilities::getVisibleSize().width - 28 - 7, 3);
+
+    fling(150);
+    stepSeconds(kRestSeconds);
+    EXPECT_NEAR(scrolled(), 0, 1);
+    EXPECT_EQ(currentAddress(), addressOfPanorama(kShipped));
+}
+
+TEST_F(PanoramaPage, ContentMovesTwiceAsFarAsTheFingerAndGlidesUntilItIsCaught) {
+    openPanorama();
+    const float start = scrolled();
+    press({400, 30});
+    for (const float x : {390.0F, 380.0F, 370.0F}) {
+        moveTo({x, 40});
+    }
+    EXPECT_NEAR(scrolled() - start, 60, 0.01);
+    EXPECT_EQ(page()->panoramaPosition().y, 0);
+
+    release();
+    float lastStep = 1000;
+    for (int frame = 0; frame < 8; ++frame) {
+        const float before = scrolled();
+        stepFrames();
+        const float step = scrolled() - before;
+        EXPECT_GT(step, 0);
+        EXPECT_LT(step, std::exchange(lastStep, step));
+    }
+
+    press({400, 30});
+    const float caught = scrolled();
+    stepSeconds(1);
+    EXPECT_EQ(scrolled(), caught);
+}
+
+TEST_F(PanoramaPage, DragsAcrossTilesOpenNothing) {
+    registerBlankPage("TintWell.TintWellPageLayer");
+    openPanorama();
+    // The first pulls against the start, where the tile stays under the finger.
+    for (const float distance : {30.0F, -15.0F, -40.0F, 200.0F}) {
+        const Engine::Vec2 tile = centreOf(findByImage(kCat));
+        drag(tile, tile + Engine::Vec2{distance, 0}, 30);
+        stepSeconds(kRestSeconds);
+        ASSERT_EQ(currentAddress(), addressOfPanorama(kShipped)) << distance;
+    }
+}
+
+TEST_F(PanoramaPage, EveryColoringPictureHasAThumbnailThatOpensIt) {
+    registerBlankPage("TintWell.TintWellPageLayer");
+    openPanorama();
+    const std::filesystem::path folder = std::filesystem::path(Engine::Files::resolve(kCat)).parent_path();
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string picture = "app/pictures/" + file.path().stem().string();
+        if (picture.ends_with("_back") || picture.ends_with("_thumb")) {
+            continue;
+        }
+        Node* const thumbnail = findByImage(picture + "_thumb.png");
+        ASSERT_NE(thumbnail, nullptr) << picture;
+        click(reveal(thumbnail));
+        EXPECT_EQ(Url::getParam(currentAddress(), "imgUri"), picture + ".png");
+        openPanorama();
+    }
+}
+
+TEST_F(PanoramaPage, ComesBackWhereItWasLeftWithABadgeOnTheSavedPicture) {
+    registerBlankPage("TintWell.TintWellPageLayer");
+    openPanorama();
+    EXPECT_EQ(findByImage(kBadge), nullptr);
+    fling(-60);
+    stepSeconds(kRestSeconds);
+    const float left = scrolled();
+    click(findByImage(kOwl));
+    ASSERT_EQ(page(), nullptr);
+
+    ASSERT_TRUE(SavedPictures::save("app/pictures/owl.png", Engine::Image(4, 4)));
+    Navigator::navigateBack();
+    finishSceneChange();
+    waitForThumbnails();
+    saveScreenshot("panorama_badge");
+    EXPECT_EQ(scrolled(), left);
+    EXPECT_NE(findByImage(kBadge, findByImage(kOwl)->parent()), nullptr);
+    EXPECT_EQ(findByImage(kBadge, findByImage(kCat)->parent()), nullptr);
+}
+
+TEST_F(PanoramaPage, RemembersDragsFromTheSecondMoveOnForEachPanorama) {
+    useFixtureAssets("panorama");
+    const auto dragAndReturn = [this] {
+        press({400, 30});
+        moveTo({380, 30});
+        const float dragged = scrolled();
+        release();
+        stepSeconds(kRestSeconds);
+        openPanorama("EveryTile");
+        EXPECT_NEAR(scrolled(), 0, 1);
+        openPanorama();
+        return dragged;
+    };
+    openPanorama();
+    dragAndReturn();
+    EXPECT_NEAR(scrolled(), 0, 1);
+    const float dragged = dragAndReturn();
+    EXPECT_EQ(scrolled(), dragged);
+}
+
+TEST_F(PanoramaPage, WithoutAReadableFileItIsEmptyAndCanBeLeft) {
+    writeAsset("json/MeloDrift/pages/Damaged.json", R"({"clusterList": [{"jsonU)");
+    launchOnBlankPage();
+    for (const std::string id : {"Missing", "Damaged", ""}) {
+        openPanorama(id);
+        EXPECT_THAT(clusters(), IsEmpty());
+        EXPECT_GE(timesLogged("json/MeloDrift/pages/" + id + ".json"), 1);
+        fling(-100);
+        click(findByImage(kBackButton));
+        EXPECT_EQ(currentAddress(), homeAddress());
+    }
+}
+
+TEST_F(PanoramaPage, ClustersWithNothingToShowTakeNoRoom) {
+    writeAsset("promotion.json", R"({"isPromotionalCluster": true, "heroImgUri": "app/panorama/cover.png"})");
+    writeAsset("untitled.json", R"({"heroImgUri": "missing.png"})");
+    writeAsset("json/MeloDrift/pages/Gaps.json", R"({"clusterList": [
+        {"jsonUri": "missing.json"},
+        {"jsonUri": "json/MeloDrift/clusters/FarmAnimals.json", "rowCount": 2, "colCount": 1},
+        {"jsonUri": "promotion.json", "rowCount": 1, "colCount": 1},
+        {"jsonUri": "untitled.json"},
+        {"jsonUri": "json/MeloDrift/clusters/FarmAnimals.json", "rowCount": 0, "colCount": 2},
+        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2}]})");
+    openPanorama("Gaps");
+    std::vector<float> leftEdges;
+    for (const Node* cluster : clusters()) {
+        leftEdges.push_back(cluster->worldBox().minX());
+    }
+    EXPECT_THAT(leftEdges, ElementsAre(testing::FloatNear(9, 1), testing::FloatNear(9 + 125 + 28, 1.5F)));
+    EXPECT_NEAR(page()->getPanoramaSize().width, 9 + 125 + 28 + 250 + 7, 0.01);
+    EXPECT_GE(timesLogged("missing.json"), 1);
+}
+
+TEST_F(PanoramaPage, LeavingWhileThumbnailsLoadKeepsNothing) {
+    launchOnBlankPage();
+    const auto visit = [this] {
+        Navigator::navigateToUri(addressOfPanorama(kShipped));
+        stepFrames();
+        ASSERT_TRUE(TextureCache::get().isLoadingInBackground());
+        Navigator::navigateBack();
+        stepFrames(2);
+        EXPECT_FALSE(TextureCache::get().isLoadingInBackground());
+    };
+    visit();
+    const int objects = Engine::Object::liveCount();
+    for (int round = 0; round < 5; ++round) {
+        visit();
+    }
+    EXPECT_LE(Engine::Object::liveCount(), objects);
+    openPanorama();
+    EXPECT_NE(findByImage(kOwl), nullptr);
+}
+
+TEST_F(PanoramaPage, OnlyTheAlphabetKeepsItsPicturesLoaded) {
+    launchOnBlankPage();
+    writeAsset("json/MeloDrift/pages/TintWellAlplabetsCatagoryPano.json",
+               *Engine::Files::read("json/MeloDrift/pages/SnuggleBeastCatagoryPano.json"));
+    for (const auto& [id, kept] : {std::pair{kShipped, false}, {"TintWellAlplabetsCatagoryPano", true}}) {
+        openPanorama(id);
+        pressBack();
+        stepSeconds(1);
+        EXPECT_EQ(TextureCache::get().find(kCat) != nullptr, kept) << id;
+    }
+}
+
+TEST_F(PanoramaPage, AnOlderPageThatGoesLateLeavesTheNewOnesLoadsAlone) {
+    useFixtureAssets("panorama");
+    openPanorama("EveryTile");
+    Engine::Ptr<Node> turning = page();
+    Navigator::navigateToUri(addressOfPanorama(kShipped));
+    stepFrames();
+    turning = nullptr;
+    waitForThumbnails();
+    EXPECT_NE(findByImage(kOwl), nullptr);
+}
+
+}  // namespace

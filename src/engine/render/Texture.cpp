@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <GLES2/gl2.h>
 
@@ -64,6 +65,26 @@ Coverage premultiply(Image& image) {
     return {leastAlpha == kOpaque, {from, {to.x - from.x, to.y - from.y}}};
 }
 
+void upload(const Image& image, PixelFormat format) {
+    const auto send = [&](GLint channels, GLenum packing, const void* pixels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, channels, image.width(), image.height(), 0, channels, packing, pixels);
+    };
+    if (format == PixelFormat::Full) {
+        send(image.hasAlpha() ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        return;
+    }
+    std::vector<std::uint16_t> packed;
+    packed.reserve(image.pixelCount());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Color4 color = image.pixel(x, y);
+            packed.push_back(static_cast<std::uint16_t>((color.r >> 3) << 11 | (color.g >> 2) << 5 | color.b >> 3));
+        }
+    }
+    send(GL_RGB, GL_UNSIGNED_SHORT_5_6_5, packed.data());
+}
+
 bool fitsInTexture(const Image& image) {
     GLint longestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &longestSide);
@@ -82,28 +103,28 @@ bool hasMipmapsOfAnySize() {
 
 }  // namespace
 
-Texture* Texture::create(Image image) {
-    return makePooled<Texture>(std::move(image));
+Texture* Texture::create(Image image, PixelFormat format) {
+    return makePooled<Texture>(std::move(image), format);
 }
 
 Texture::~Texture() {
     glDeleteTextures(1, &name_);
 }
 
-bool Texture::init(Image image) {
+bool Texture::init(Image image, PixelFormat format) {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // the default would set room aside for mipmaps
-    return update(std::move(image));
+    return update(std::move(image), format);
 }
 
-bool Texture::update(Image image) {
+bool Texture::update(Image image, PixelFormat format) {
     if (!fitsInTexture(image)) {
         return false;
     }
-    const Coverage coverage = premultiply(image);
+    const Coverage coverage = format == PixelFormat::Full ? premultiply(image) : Coverage();
     opaque_ = coverage.opaque;
     inked_ = coverage.inked;
     width_ = image.width();
@@ -111,10 +132,8 @@ bool Texture::update(Image image) {
     size_ = Size{static_cast<float>(width_), static_cast<float>(height_)} / View::get().contentScale();
     ++version_;
 
-    const GLint format = image.hasAlpha() ? GL_RGBA : GL_RGB;
     glBindTexture(GL_TEXTURE_2D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, width_, height_, 0, format, GL_UNSIGNED_BYTE, image.data());
+    upload(image, format);
     return true;
 }
 

@@ -8,16 +8,21 @@
 
 namespace Engine {
 
+enum class PixelFormat : std::uint8_t {
+    Full,    ///< the image's own channels, a byte each
+    Rgb565,  ///< half the memory, for backgrounds: coarser colours, and no alpha
+};
+
 /// A picture held by the graphics driver, top row first, with its alpha multiplied in. No copy stays in memory.
 class Texture : public Object {
 public:
     /// Null for an empty image, or one larger than the driver can hold. Move the image in to spare a copy.
-    static Texture* create(Image image);
+    static Texture* create(Image image, PixelFormat format = PixelFormat::Full);
     ~Texture() override;
-    bool init(Image image);
+    bool init(Image image, PixelFormat format);
 
     /// Replaces the picture, as a video does for each frame. The size may change.
-    bool update(Image image);
+    bool update(Image image, PixelFormat format = PixelFormat::Full);
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }

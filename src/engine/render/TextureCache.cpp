@@ -70,10 +70,10 @@ TextureCache& TextureCache::get() {
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
-Texture* TextureCache::load(const std::string& file) {
+Texture* TextureCache::load(const std::string& file, PixelFormat format) {
     const std::string path = pathOf(file);
     const auto found = textures_.find(path);
-    return found != textures_.end() ? found->second.get() : keep(path, Image::load(path));
+    return found != textures_.end() ? found->second.get() : keep(path, Image::load(path), format);
 }
 
 Texture* TextureCache::find(const std::string& file) const {
@@ -107,8 +107,8 @@ void TextureCache::remove(const std::string& file) {
     textures_.erase(pathOf(file));
 }
 
-Texture* TextureCache::keep(const std::string& path, std::optional<Image> image) {
-    Texture* texture = image ? Texture::create(std::move(*image)) : nullptr;
+Texture* TextureCache::keep(const std::string& path, std::optional<Image> image, PixelFormat format) {
+    Texture* texture = image ? Texture::create(std::move(*image), format) : nullptr;
     if (texture) {
         textures_[path] = texture;
     }
@@ -122,7 +122,7 @@ void TextureCache::finishBackgroundLoad(const std::string& path, std::optional<I
     }
     Ptr<Texture> texture = find(path);
     if (!texture) {
-        texture = keep(path, std::move(image));
+        texture = keep(path, std::move(image), PixelFormat::Full);
     }
     for (const Completion& completion : waiting.mapped()) {
         completion(texture);

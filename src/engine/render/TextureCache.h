@@ -20,8 +20,8 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Null when the file is missing or damaged.
-    Texture* load(const std::string& file);
+    /// Null when the file is missing or damaged. A file that is loaded already keeps the format that it has.
+    Texture* load(const std::string& file, PixelFormat format = PixelFormat::Full);
     /// Null unless the file is loaded already.
     Texture* find(const std::string& file) const;
 
@@ -38,7 +38,7 @@ public:
 private:
     class Loader;
 
-    Texture* keep(const std::string& path, std::optional<Image> image);
+    Texture* keep(const std::string& path, std::optional<Image> image, PixelFormat format);
     void finishBackgroundLoad(const std::string& path, std::optional<Image> image);
 
     std::unordered_map<std::string, Ptr<Texture>> textures_;

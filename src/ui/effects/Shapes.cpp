@@ -2,6 +2,7 @@
 
 #include "core/util/Colors.h"
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/layout/LayoutHelper.h"
 
@@ -29,7 +30,7 @@ Sprite* createLine(Size size, Engine::Color3 color) {
 
 Sprite* createBackgroundNode(Vec2 origin, float height, float width, const std::string& image) {
     Engine::log("DomUtils::createBackgroundNode: imgUrl: %s", image.c_str());
-    Sprite* const background = Sprite::create(image);
+    Sprite* const background = Sprite::create(Engine::TextureCache::get().load(image, Engine::PixelFormat::Rgb565));
     if (background) {
         background->setPosition(origin + Size{width, height}.centre());
     }

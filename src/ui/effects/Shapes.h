@@ -12,7 +12,7 @@ namespace ZanuApp::Common::DomUtils {
 Engine::Sprite* createRectangle(float height, float width, const std::string& color, std::uint8_t opacity);
 Engine::Sprite* createLine(Engine::Size size, Engine::Color3 color);
 
-/// The image at its own size, centred on the area. Null when it cannot be loaded.
+/// The image at its own size, in 16-bit colour without alpha, centred on the area. Null when it cannot be loaded.
 Engine::Sprite* createBackgroundNode(Engine::Vec2 origin, float height, float width, const std::string& image);
 /// Two bands that fill the area.
 Engine::Node* createBackgroundNode(Engine::Vec2 origin, float height, float width, const std::string& upperColor,

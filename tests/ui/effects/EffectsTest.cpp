@@ -176,7 +176,9 @@ TEST_F(Effects, ShapesPaintWhereTheyShould) {
     EXPECT_FALSE(DomUtils::unWrapNodeRectangle(scene()));
     EXPECT_EQ(pixelAt({225, 160}), kRed);
 
-    EXPECT_EQ(DomUtils::createBackgroundNode({10, 20}, 80, 200, kStar)->position(), (Vec2{110, 60}));
+    ASSERT_TRUE(Engine::Image(9, 9, Color4{255, 3, 7, 40}).save(assetPathToWrite("faint.png")));
+    EXPECT_EQ(show(DomUtils::createBackgroundNode({10, 20}, 80, 200, "faint.png"))->position(), (Vec2{110, 60}));
+    EXPECT_EQ(pixelAt({110, 60}), kRed) << "16 bits hold neither the alpha nor the trace of green and blue";
     EXPECT_EQ(DomUtils::createBackgroundNode({}, 80, 200, "missing.png"), nullptr);
 }
 

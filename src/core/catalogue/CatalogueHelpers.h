@@ -20,18 +20,18 @@ std::map<std::string, std::string> readAttributes(const Services::CSJsonDictiona
 /// changes nothing.
 bool measureIfUnsized(const std::string& image, float& width, float& height);
 
-/// The records that pass `test`, in order.
+/// The records that pass `test`, in order. A null one, as a failed lookup gives, passes no test.
 template <class List, class Test>
 List recordsWhere(const List& records, Test test) {
     List passed;
-    std::ranges::copy_if(records, std::back_inserter(passed), [&](const auto& record) { return test(*record); });
+    std::ranges::copy_if(records, std::back_inserter(passed), [&](const auto& record) { return record && test(*record); });
     return passed;
 }
 
 /// The first record that passes `test`, or null.
 template <class List, class Test>
 typename List::value_type firstRecordWhere(const List& records, Test test) {
-    const auto found = std::ranges::find_if(records, [&](const auto& record) { return test(*record); });
+    const auto found = std::ranges::find_if(records, [&](const auto& record) { return record && test(*record); });
     return found == records.end() ? nullptr : *found;
 }
 

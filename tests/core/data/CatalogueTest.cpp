@@ -145,6 +145,9 @@ TEST_F(Catalogue, ObjectsAreQueriedAndMatchedByProperty) {
     EXPECT_EQ(Things::queryObject(fruit, "color", "red"), fruit[0]);
     EXPECT_FALSE(Things::queryObject(fruit, "color", "Red"));
     EXPECT_THAT(idsOf(Things::queryObjectAll(fruit, "color", "red")), ElementsAre("fruit_apple", "fruit_cherry"));
+    const Things::Objects lookedUp{things().getObject("fruit_unknown"), fruit[0]};
+    EXPECT_EQ(Things::queryObject(lookedUp, "color", "red"), fruit[0]);
+    EXPECT_THAT(Things::queryObjectAll(lookedUp, "color", "red"), ElementsAre(fruit[0]));
 
     EXPECT_TRUE(Things::matchObjectOnProperties(apple, cherry, {"", "color"}));
     EXPECT_TRUE(Things::matchObjectOnProperties(apple, nullptr, {"shape"}));

@@ -24,7 +24,8 @@ bool measureIfUnsized(const std::string& image, float& width, float& height);
 template <class List, class Test>
 List recordsWhere(const List& records, Test test) {
     List passed;
-    std::ranges::copy_if(records, std::back_inserter(passed), [&](const auto& record) { return record && test(*record); });
+    std::ranges::copy_if(records, std::back_inserter(passed),
+                         [&](const auto& record) { return record && test(*record); });
     return passed;
 }
 

@@ -24,11 +24,11 @@ constexpr Size kShareOfScreen{0.7F, 0.45F};
 constexpr std::uint8_t kOpacity = 150;
 constexpr const char* kBackgroundColor = "00BCD4";
 constexpr const char* kPicture = "common/chrome/internetbox/no_internet_deer.png";
+constexpr const char* kTextBackdrop = "common/chrome/internetbox/no_internet_night.png";
 constexpr float kTopPadding = 10;
 constexpr float kTitleFontSize = 20;
 constexpr float kTextFontSize = 7;
 constexpr float kMessageShareOfHeight = 0.2F;
-constexpr Engine::Color4 kInk{59, 42, 90, Engine::kOpaque};
 constexpr Size kFooterMargin{10, 5};
 
 Node* findDialog() {
@@ -46,12 +46,14 @@ div* boxAround(Node* content, Size margin = {}) {
     return box;
 }
 
-/// The page shows through the dialog, and on a pale one white letters would be lost.
-Node* inked(Engine::Label* label) {
-    if (label) {
-        label->setTextColor(kInk);
+/// The page shows through the dialog, and over a pale one the white letters would be lost without this.
+Node* createBackdrop(Size size) {
+    Node* const backdrop = Engine::Sprite::create(kTextBackdrop);
+    if (backdrop) {
+        backdrop->setScaleX(size.width / backdrop->contentSize().width);
+        backdrop->setScaleY(size.height / backdrop->contentSize().height);
     }
-    return label;
+    return backdrop;
 }
 
 div* createTexts(Size size) {
@@ -60,11 +62,12 @@ div* createTexts(Size size) {
     const std::string footer = Utilities::format("{0} .......", localised("no_internet_bottom_label_text"));
 
     div* const texts = div::create(size);
+    texts->setBackground(createBackdrop(size));
     texts->setPaddingTop(kTopPadding);
-    texts->addChildToTop(inked(VxLabel::createBoldTextLabel(localised("no_internet_label_text"), kTitleFontSize)));
-    texts->addChildToTop(inked(VxLabel::createTextLabelWithDimensions(
-        message, kTextFontSize, {size.width, kMessageShareOfHeight * size.height})));
-    texts->addChildToBottonRight(boxAround(inked(VxLabel::createTextLabel(footer, kTextFontSize)), kFooterMargin));
+    texts->addChildToTop(VxLabel::createBoldTextLabel(localised("no_internet_label_text"), kTitleFontSize));
+    texts->addChildToTop(VxLabel::createTextLabelWithDimensions(message, kTextFontSize,
+                                                                {size.width, kMessageShareOfHeight * size.height}));
+    texts->addChildToBottonRight(boxAround(VxLabel::createTextLabel(footer, kTextFontSize), kFooterMargin));
     return texts;
 }
 

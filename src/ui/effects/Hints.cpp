@@ -1,8 +1,7 @@
 #include "ui/effects/Hints.h"
 
-#include <limits>
-
 #include "engine/actions/Actions.h"
+#include "ui/ZOrder.h"
 #include "ui/effects/Motions.h"
 
 namespace ZanuApp::Common::Utilities {
@@ -75,7 +74,7 @@ Sprite* addLockAndKeyToNode(Node* node) {
 }
 
 void locatePosition(Node* layer, Engine::Vec2 point) {
-    addImage(layer, "common/chrome/quiz/circle_small_0.png", point, std::numeric_limits<int>::max());
+    addImage(layer, "common/chrome/quiz/circle_small_0.png", point, kTopZOrder);
 }
 
 }  // namespace ZanuApp::Common::Utilities

@@ -1,9 +1,8 @@
 #include "ui/effects/Particles.h"
 
-#include <limits>
-
 #include "core/sound/AudioManager.h"
 #include "core/util/Screen.h"
+#include "ui/ZOrder.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -12,12 +11,10 @@ using Engine::Node;
 using Engine::ParticleSettings;
 using Engine::ParticleSystem;
 
-constexpr int kTopmost = std::numeric_limits<int>::max();
 constexpr int kSnowZOrder = 1;
 constexpr int kFireZOrder = 11;
 
-ParticleSystem* addSystem(Node* target, const ParticleSettings& settings, Engine::Vec2 position, int zOrder) {
-    ParticleSystem* const system = ParticleSystem::create(settings);
+ParticleSystem* addSystem(Node* target, ParticleSystem* system, Engine::Vec2 position, int zOrder) {
     system->setPosition(position);
     target->addChild(system, zOrder);
     return system;
@@ -28,7 +25,7 @@ void burst(Node* target, const std::string& image, int zOrder) {
     settings.image = image;
     settings.duration = 0.2F;
     settings.speed.mean = 500;
-    addSystem(target, settings, target->contentSize().centre(), zOrder)->setScale(0.5F);
+    addSystem(target, ParticleSystem::create(settings), target->contentSize().centre(), zOrder)->setScale(0.5F);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void DomUtils::particalExplosion(Node* target) {
 }
 
 void DomUtils::particalExplosion(Node* target, const std::string& /*ignored*/) {
-    burst(target, "Fablewick/Tessaroon/chrome/decorative/scoreboard_star_partical.png", kTopmost);
+    burst(target, "Fablewick/Tessaroon/chrome/decorative/scoreboard_star_partical.png", kTopZOrder);
 }
 
 void DomUtils::showSnowEffect(Node* target) {
@@ -67,7 +64,7 @@ void DomUtils::showSnowEffect(Node* target) {
     settings.speed = {10, 20};
     settings.gravity = {0, -10};
     const Engine::Size window = Utilities::getWinSize();
-    addSystem(target, settings, {window.width / 2, window.height}, kSnowZOrder);
+    addSystem(target, ParticleSystem::create(settings), {window.width / 2, window.height}, kSnowZOrder);
 }
 
 void DomUtils::playExplosionEffect(Node* sprite) {
@@ -76,17 +73,15 @@ void DomUtils::playExplosionEffect(Node* sprite) {
     settings.duration = 1;
     settings.life.mean = 0.05F;
     settings.speed.mean = -100;
-    addSystem(sprite, settings, sprite->contentSize().centre(), kFireZOrder);
+    addSystem(sprite, ParticleSystem::create(settings), sprite->contentSize().centre(), kFireZOrder);
 }
 
 ParticleSystem* Utilities::AddParticle(Node* parent, const std::string& file, Engine::Vec2 position, bool /*ignored*/,
                                        bool autoRemove, int zOrder) {
-    const auto settings = ParticleSettings::load(file);
-    if (!settings) {
-        return nullptr;
+    ParticleSystem* const system = ParticleSystem::createFromFile(file);
+    if (system) {
+        addSystem(parent, system, position, zOrder)->setRemovedWhenFinished(autoRemove);
     }
-    ParticleSystem* const system = addSystem(parent, *settings, position, zOrder);
-    system->setRemovedWhenFinished(autoRemove);
     return system;
 }
 

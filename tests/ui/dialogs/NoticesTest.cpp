@@ -140,8 +140,9 @@ TEST_P(NoticesInLanguage, FitTheNarrowestScreen) {
     }
     place(Utilities::createParentsControlButton(), {400, 280});
     place(Utilities::createLogoButton(), {256, 30});
-    NetworkChecker::showNoInternetDialog();
     Utilities::showMessage("Image saved successfully");
+    scene()->children().back()->setPositionY(70);
+    NetworkChecker::showNoInternetDialog();
     DomUtils::showFlyingMessageOnNode(place(Node::create(), {40, 20}), "Well done");
     stepSeconds(1.5F);
     saveScreenshot(std::string("notices_") + GetParam());
@@ -154,6 +155,8 @@ TEST_P(NoticesInLanguage, FitTheNarrowestScreen) {
         EXPECT_FALSE(label->hasMissingGlyphs());
         EXPECT_LE(label->worldBox().maxX(), dialog.maxX() + 0.01F);
         EXPECT_LE(label->textSize().height, label->contentSize().height + 1);
+        const Engine::Vec2 above{label->worldBox().centre().x, label->worldBox().maxY()};
+        EXPECT_LT(pixelAt(above).g, 128) << "white letters need a dark ground, whatever the page";
     }
 }
 

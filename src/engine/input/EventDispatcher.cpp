@@ -8,6 +8,10 @@
 namespace Engine {
 namespace {
 
+bool isLast(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+}
+
 template <class Kind>
 const auto& laterHandler(const Kind& listener, TouchPhase phase) {
     return phase == TouchPhase::Moved ? listener.onMoved
@@ -117,7 +121,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int fingerId, Vec2 locatio
     }
     const auto finger = found->second;
     finger->touch.previousLocation = std::exchange(finger->touch.location, location);
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    if (isLast(phase)) {
+        finger->lifted = true;
         fingers_.erase(found);
     }
     deliver(phase, *finger);
@@ -127,12 +132,17 @@ void EventDispatcher::offerToOneByOne(Finger& finger) {
     Event offer;
     serve<TouchListener>(inServingOrder<TouchListener>(), offer, [&](const auto& listener, const auto& entry) {
         const bool clipped = entry->node && entry->node->isClippedAt(finger.touch.location);
-        if (!clipped && listener.onBegan && listener.onBegan(finger.touch)) {
-            finger.claimants.push_back(entry);
-            if (listener.swallows) {
-                finger.swallowed = true;
-                offer.stop();
-            }
+        if (finger.lifted || clipped || !listener.onBegan || !listener.onBegan(finger.touch)) {
+            return;
+        }
+        finger.claimants.push_back(entry);
+        if (listener.swallows) {
+            finger.swallowed = true;
+            offer.stop();
+        }
+        // A touch that ended before the claim was made would leave its claimant pressed for good.
+        if (finger.lifted && !entry->removed) {
+            callIfSet(listener.onCancelled, finger.touch);
         }
     });
 }
@@ -140,19 +150,23 @@ void EventDispatcher::offerToOneByOne(Finger& finger) {
 void EventDispatcher::deliver(TouchPhase phase, Finger& finger) {
     const Touches touches{finger.touch};
     Event event;
+    // A listener may cancel the touch, as opening a dialog does, and nothing must follow a touch's last phase.
+    const auto isOvertaken = [&] { return finger.lifted && !isLast(phase); };
     if (phase == TouchPhase::Began) {
         offerToOneByOne(finger);
     } else {
         serve<TouchListener>(finger.claimants, event, [&](const auto& listener, const auto& entry) {
             // An earlier claimant may just have taken the touch over.
-            if (std::ranges::find(finger.claimants, entry) != finger.claimants.end()) {
+            if (!isOvertaken() && std::ranges::find(finger.claimants, entry) != finger.claimants.end()) {
                 callIfSet(laterHandler(listener, phase), touches.front());
             }
         });
     }
     if (!finger.swallowed) {
         serve<AllTouchesListener>(inServingOrder<AllTouchesListener>(), event, [&](const auto& listener, const auto&) {
-            callIfSet(phase == TouchPhase::Began ? listener.onBegan : laterHandler(listener, phase), touches, event);
+            if (!isOvertaken()) {
+                callIfSet(phase == TouchPhase::Began ? listener.onBegan : laterHandler(listener, phase), touches, event);
+            }
         });
     }
 }

@@ -53,6 +53,7 @@ private:
         Touch touch;
         Entries claimants;
         bool swallowed = false;
+        bool lifted = false;
     };
 
     ListenerId insert(Listener listener, Node* node, int priority);

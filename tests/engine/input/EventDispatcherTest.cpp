@@ -85,6 +85,29 @@ TEST_F(Dispatch, AListenerMayDispatchRemoveAndAddFromInsideADispatch) {
     EXPECT_THAT(heard_, ElementsAre("ping"));
 }
 
+TEST_F(Dispatch, ATouchCancelledFromInsideItsOwnDispatchEndsForEveryClaimantAndGoesNoFurther) {
+    toucher(scene(), 0, "behind", true);
+    listenToAll();
+    bool cancelsAtOnce = true;
+    const auto began = [&](const Touch&) {
+        if (cancelsAtOnce) {
+            events_.cancelAllTouches();
+        }
+        return true;
+    };
+    events_.add(TouchListener{.onBegan = began,
+                              .onMoved = [&](const Touch&) { events_.cancelAllTouches(); },
+                              .onCancelled = noting("front cancelled")},
+                show(Node::create()));
+    tap(kSomewhere);
+    EXPECT_THAT(heard_, ElementsAre("front cancelled"));
+
+    heard_.clear();
+    cancelsAtOnce = false;
+    drag(kSomewhere, {60, 60});
+    EXPECT_THAT(heard_, ElementsAre("behind", "all", "front cancelled", "behind cancelled"));
+}
+
 TEST_F(Dispatch, FixedPrioritiesAreServedLowestFirstUntilOneStopsTheEvent) {
     events_.addWithPriority(KeyListener{.onReleased = noting("120")}, 120);
     const ListenerId stopper =

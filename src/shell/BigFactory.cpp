@@ -6,6 +6,13 @@
 #include "shell/scenes/SplashScene.h"
 
 namespace ZanuApp::Common {
+namespace {
+
+bool isSplash(const std::string& name) {
+    return name == PageName::SplashScreen || name == "splashscreen";
+}
+
+}  // namespace
 
 BigFactory* BigFactory::getInstance() {
     static Engine::Immortal<BigFactory> factory;
@@ -44,10 +51,14 @@ void* BigFactory::createCustomFn(const std::string& name, void* argument) {
 }
 
 Engine::Scene* BigFactory::createScene(const std::string& name, const std::string& uri) {
-    if (name == PageName::SplashScreen || name == "splashscreen") {
+    if (isSplash(name)) {
         return Scenes::SplashScene::createWithUri(uri);
     }
     return dynamic_cast<Engine::Scene*>(createNode(name, uri));
+}
+
+bool BigFactory::hasSceneCreator(const std::string& name) {
+    return isSplash(name) || find<NodeCreator>(name) != nullptr;
 }
 
 Engine::Node* BigFactory::createLayer(const std::string& uri) {

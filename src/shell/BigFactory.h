@@ -31,6 +31,8 @@ public:
     static void* createCustomFn(const std::string& name, void* argument);
     /// Knows the splash scene without any registration. Null, too, when the creator's node is no scene.
     static Engine::Scene* createScene(const std::string& name, const std::string& uri);
+    /// Whether `createScene` has anyone to ask, without building anything.
+    static bool hasSceneCreator(const std::string& name);
     /// The name is the address's "id" parameter.
     static Engine::Node* createLayer(const std::string& uri);
 

@@ -86,6 +86,11 @@ void logUnknown(const char* kind, const std::string& uri) {
     Engine::log("Navigator: the address \"%s\" names no %s", uri.c_str(), kind);
 }
 
+std::string pageNameOf(const std::string& uri) {
+    const std::string id = Url::getParam(uri, "id");
+    return id == AppManager::appName() ? Common::PageName::HomePage : id;
+}
+
 void run(Engine::Scene* scene) {
     Stage& stage = Stage::get();
     const bool isFirst = !stage.runningScene();
@@ -99,7 +104,7 @@ void run(Engine::Scene* scene) {
 
 /// Opens a page with `below` as the way back from it. The page is built with its address already in place.
 bool open(const std::string& uri, Stack below, bool isBack) {
-    if (below.size() % kPagesPerPurge == kPagesPerPurge - 1) {
+    if (below.size() % kPagesPerPurge == kPagesPerPurge - 1 && BigFactory::hasSceneCreator(pageNameOf(uri))) {
         Engine::TextureCache::get().removeAll();
     }
     if (!isBack && std::ranges::find(below, uri) == below.end() && !contains(uri, "id=splashscreen")) {
@@ -220,8 +225,7 @@ bool isHome() {
 }
 
 Engine::Scene* getSceneFromUri(const std::string& uri) {
-    const std::string id = Url::getParam(uri, "id");
-    return BigFactory::createScene(id == AppManager::appName() ? Common::PageName::HomePage : id, uri);
+    return BigFactory::createScene(pageNameOf(uri), uri);
 }
 
 Node* getLayerFromUri(const std::string& uri) {

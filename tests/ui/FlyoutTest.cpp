@@ -159,6 +159,7 @@ TEST_P(DialogLook, EveryTextHasItsGlyphsAndLiesOnThePanel) {
             EXPECT_FALSE(label->hasMissingGlyphs());
             EXPECT_FALSE(label->text().starts_with('#'));
             EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()}));
+            EXPECT_LE(box.size.width, label->parent()->worldBox().size.width);
         }
         pressBack();
     }

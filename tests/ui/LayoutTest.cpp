@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "support/app/AppTest.h"
 #include "ui/VxLabel.h"
 #include "ui/div.h"
@@ -88,6 +90,18 @@ TEST_F(Layout, AFontsNameDecidesBetweenFileAndSystem) {
         EXPECT_EQ(selectorFor(font), "SystemFontLabel") << font;
     }
     EXPECT_EQ(VxLabel::createTextLabelWithDimensions("Do", 12, {200, 40})->contentSize(), (Engine::Size{200, 40}));
+}
+
+TEST_F(Layout, BoldTextTakesMoreInkThanPlainText) {
+    const auto inkOf = [this](Node* label) {
+        show(label)->setPosition({100, 100});
+        const Engine::Image shot = screen();
+        label->removeFromParent();
+        return std::accumulate(shot.data(), shot.data() + shot.pixelCount() * shot.bytesPerPixel(), 0.0);
+    };
+    const double blank = inkOf(Node::create());
+    const double plain = inkOf(VxLabel::createTextLabel("Piano", 30)) - blank;
+    EXPECT_GT(inkOf(VxLabel::createBoldTextLabel("Piano", 30)) - blank, plain * 1.2);
 }
 
 }  // namespace

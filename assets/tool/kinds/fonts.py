@@ -14,6 +14,10 @@ FONTS = {
     "showg.ttf": "comfortaa/Comfortaa-Bold.ttf",  # titles
     "segoesc_0.ttf": "andika/Andika-Italic.ttf",  # script
     "segoescb_0.ttf": "andika/Andika-BoldItalic.ttf",  # bold script
+    # These stand in for the families of a phone, which a desktop lacks.
+    "system/Droid Sans.ttf": "comfortaa/Comfortaa-Regular.ttf",  # text
+    "system/Droid Serif.ttf": "comfortaa/Comfortaa-Bold.ttf",  # bold text
+    "system/Droid Sans Mono.ttf": "comfortaa/Comfortaa-Bold.ttf",  # titles
 }
 
 

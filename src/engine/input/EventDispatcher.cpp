@@ -165,7 +165,8 @@ void EventDispatcher::deliver(TouchPhase phase, Finger& finger) {
     if (!finger.swallowed) {
         serve<AllTouchesListener>(inServingOrder<AllTouchesListener>(), event, [&](const auto& listener, const auto&) {
             if (!isOvertaken()) {
-                callIfSet(phase == TouchPhase::Began ? listener.onBegan : laterHandler(listener, phase), touches, event);
+                callIfSet(phase == TouchPhase::Began ? listener.onBegan : laterHandler(listener, phase), touches,
+                          event);
             }
         });
     }

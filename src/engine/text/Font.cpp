@@ -70,6 +70,17 @@ std::span<FcPattern*> fallbacks(bool bold) {
     return set ? std::span(set->fonts, set->nfont) : std::span<FcPattern*>();
 }
 
+const Face* standInFor(const std::string& family) {
+    const std::string path = Files::resolve("fonts/system/" + family + ".ttf");
+    return path.empty() ? nullptr : Face::open(path);
+}
+
+const Face* nearestTo(const std::string& family) {
+    FcResult result{};
+    const Pattern match(FcFontMatch(nullptr, patternFor(family, false).get(), &result), FcPatternDestroy);
+    return match ? openFace(match.get()) : nullptr;
+}
+
 Font* fontOf(const Face* face) {
     static Immortal<std::map<const Face*, Font>> fonts;
     return face ? &fonts->try_emplace(face, *face).first->second : nullptr;
@@ -90,9 +101,8 @@ Font* Font::fromSystem(const std::string& family) {
     static Immortal<std::map<std::string, Font*>> byFamily;
     Font*& font = (*byFamily)[family];
     if (!font) {
-        FcResult result{};
-        const Pattern match(FcFontMatch(nullptr, patternFor(family, false).get(), &result), FcPatternDestroy);
-        font = match ? fontOf(openFace(match.get())) : nullptr;
+        const Face* const standIn = standInFor(family);
+        font = fontOf(standIn ? standIn : nearestTo(family));
     }
     if (!font) {
         log("The system has no font to stand for \"%s\"", family.c_str());

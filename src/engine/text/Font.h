@@ -12,7 +12,7 @@ class Font {
 public:
     /// Null, and one log line, when the file is missing or damaged.
     static Font* fromFile(const std::string& file);
-    /// Null only on a system without fonts.
+    /// The asset "fonts/system/<family>.ttf" comes before the system's own. Null only on a system without fonts.
     static Font* fromSystem(const std::string& family);
 
     explicit Font(const Face& main) : main_(main) {}

@@ -21,7 +21,7 @@ public:
     static Label* createWithFontFile(const std::string& text, const std::string& file, float fontSize,
                                      Size dimensions = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
                                      VerticalAlignment vertical = VerticalAlignment::Top);
-    /// A family that the system lacks gives the nearest that it has.
+    /// A family that neither the assets nor the system have gives the nearest that the system has.
     static Label* createWithSystemFont(const std::string& text, const std::string& family, float fontSize,
                                        Size dimensions = {}, HorizontalAlignment horizontal = HorizontalAlignment::Left,
                                        VerticalAlignment vertical = VerticalAlignment::Top);

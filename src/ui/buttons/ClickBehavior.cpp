@@ -28,7 +28,6 @@ ClickBehavior::ClickBehavior(Engine::Widget* widget) : widget_(widget) {
 }
 
 ClickBehavior::~ClickBehavior() {
-    // A widget that owns its behaviour still reads as alive here, and its callback is still whole.
     if (widget_) {
         widget_->setTouchCallback(nullptr);
     }

@@ -7,6 +7,7 @@
 #include "shell/ProtocolHandler.h"
 #include "ui/AssetStore.h"
 #include "ui/VxLabel.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Common::Utilities {
 namespace {
@@ -15,6 +16,7 @@ using Controls::CUIButton;
 using Engine::Layer;
 
 constexpr float kTitleFontSize = 14;
+constexpr float kTitleShare = 0.54F;  // of the button's width: the room between its two pictures
 
 Layer* layerAround(Engine::Node* content) {
     Layer* const layer = Layer::create();
@@ -44,7 +46,9 @@ Layer* createParentsControlButton() {
                                                       ProtocolHandler::ParentsControl);
     std::string title = ResourceLoader::getInstance()->getLocString("word_parents");
     toupper(title);
-    button->setTitle(Controls::VxLabel::createTitleLabel(title, kTitleFontSize));
+    Engine::Label* const label = Controls::VxLabel::createTitleLabel(title, kTitleFontSize);
+    Controls::shrinkToWidth(label, button->contentSize().width * kTitleShare);
+    button->setTitle(label);
     return layerAround(button);
 }
 

@@ -1,8 +1,14 @@
 #include "ui/flyouts/Button.h"
 
 #include "ui/VxLabel.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls {
+namespace {
+
+constexpr float kTitleMargin = 2;
+
+}  // namespace
 
 bool Button::init(Engine::Size size, Engine::Color3 color) {
     setTextureRect({{}, size});
@@ -15,6 +21,7 @@ void Button::setTitle(const std::string& title, int fontSize, Engine::Color3 tex
     if (Node* label = VxLabel::createTextLabel(title, static_cast<float>(fontSize))) {
         label->setPosition(contentSize().centre());
         label->setColor(textColor);
+        shrinkToWidth(label, contentSize().width - 2 * kTitleMargin);
         addChild(label);
     }
 }

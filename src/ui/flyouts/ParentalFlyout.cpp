@@ -11,6 +11,7 @@
 #include "ui/VxLabel.h"
 #include "ui/div.h"
 #include "ui/flyouts/FlyoutMenu.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls {
 namespace {
@@ -94,10 +95,7 @@ void ParentalFlyout::setTitle(const std::string& title) {
 
 void ParentalFlyout::addRow(Label* label, float shareOfHeight) {
     const Size whole = panel()->contentSize();
-    // Some languages need more room than the panel has.
-    if (const float room = whole.width - 2 * kTextMargin; label && label->contentSize().width > room) {
-        label->setScale(room / label->contentSize().width);
-    }
+    shrinkToWidth(label, whole.width - 2 * kTextMargin);
     div* const row = div::create({whole.width, whole.height * shareOfHeight});
     row->addChildInCenter(label);
     panel()->addChildToTop(row);

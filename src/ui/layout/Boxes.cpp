@@ -43,4 +43,10 @@ void nudge(Node* node, Engine::Vec2 offset) {
     }
 }
 
+void shrinkToWidth(Node* node, float width) {
+    if (node && width > 0 && node->contentSize().width > width) {
+        node->setScale(width / node->contentSize().width);
+    }
+}
+
 }  // namespace ZanuApp::Controls

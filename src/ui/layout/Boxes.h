@@ -21,4 +21,7 @@ div* addPageBox(Engine::Node* layer, const std::string& background = "");
 /// Moves a node from where it was placed. A null node is left alone.
 void nudge(Engine::Node* node, Engine::Vec2 offset);
 
+/// Scales down a node that is wider than `width`, such as a long translation. A null node is left alone.
+void shrinkToWidth(Engine::Node* node, float width);
+
 }  // namespace ZanuApp::Controls

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "coloring/panorama/PanoramaPageLayer.h"
+#include "pages/parents/ParentPageLayer.h"
+#include "pages/piano/HomePageLayer.h"
 #include "shell/BigFactory.h"
 #include "shell/PageName.h"
 #include "shell/scenes/HomePageScene.h"
@@ -21,7 +23,7 @@ Node* nothing(const std::string& /*uri*/) {
 }
 
 Node* homeLayer(const std::string& /*uri*/) {
-    return nullptr;
+    return ZanuApp::Page::HomePageLayer::create();
 }
 
 Node* homePage(const std::string& uri) {
@@ -29,7 +31,7 @@ Node* homePage(const std::string& uri) {
 }
 
 Node* parentsPage(const std::string& /*uri*/) {
-    return PageScene::createHolding(nullptr);
+    return PageScene::createHolding(ParentPageLayer::create());
 }
 
 Node* panoramaPage(const std::string& uri) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "coloring/page/ColoringPageScene.h"
 #include "coloring/panorama/PanoramaPageLayer.h"
 #include "pages/parents/ParentPageLayer.h"
 #include "pages/piano/HomePageLayer.h"
@@ -38,8 +39,8 @@ Node* panoramaPage(const std::string& uri) {
     return PageScene::createHolding(ZanuApp::Page::PanoramaPageLayer::create(uri));
 }
 
-Node* coloringPage(const std::string& /*uri*/) {
-    return nullptr;
+Node* coloringPage(const std::string& uri) {
+    return Scenes::ColoringPageScene::createWithUri(uri);
 }
 
 struct Page {

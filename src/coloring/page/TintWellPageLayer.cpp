@@ -1,0 +1,345 @@
+#include "coloring/page/TintWellPageLayer.h"
+
+#include <array>
+#include <cmath>
+
+#include "coloring/SavedPictures.h"
+#include "coloring/pixels/FloodFillUtilities.h"
+#include "coloring/toolbox/ColoringToolBox.h"
+#include "coloring/toolbox/TintWellEvents.h"
+#include "core/sound/AudioManager.h"
+#include "core/util/Colors.h"
+#include "core/util/Screen.h"
+#include "core/util/Text.h"
+#include "core/util/Url.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/View.h"
+#include "shell/Navigator.h"
+#include "ui/buttons/TouchableSprite.h"
+#include "ui/dialogs/Messages.h"
+#include "ui/sprites/Pictures.h"
+
+namespace ZanuApp::Page {
+namespace {
+
+using Common::AudioManager;
+using Common::ColoringToolBox;
+using Controls::div;
+using Engine::Size;
+using Engine::Sprite;
+using Engine::Touch;
+using Engine::Vec2;
+namespace Events = Common::TintWellEvents;
+namespace SavedPictures = Common::SavedPictures;
+namespace Utilities = Common::Utilities;
+
+constexpr const char* kCanvasImage = "app/ui/canvas.png";
+constexpr const char* kHeaderImage = "app/ui/strip_top.png";
+constexpr const char* kButtonBoxImage = "app/ui/button_container_top.png";
+constexpr const char* kBackButtonImage = "app/ui/button_back.png";
+
+constexpr Engine::Color4 kPageColor{238, 238, 238, 255};
+constexpr int kAreaZOrder = 7;
+constexpr int kHeaderZOrder = 9;
+constexpr int kToolBoxZOrder = 10;
+constexpr int kFrameZOrder = 32767;
+/// How far the coloring area reaches under the tool box, and past the window's left edge.
+constexpr float kAreaOverhang = 10;
+constexpr float kFrameWidth = 0.5F;
+constexpr float kDotSpacing = 1;
+/// An upright sprite is moved onto whole pixels, which would fray a stroke's edges. A turned one lies where it is put.
+constexpr float kDotRotation = 45;
+
+struct Handler {
+    const char* event;
+    void (TintWellPageLayer::*handle)();
+};
+
+constexpr std::array kHandlers{
+    Handler{Events::TintWellEvent_RaiseColorChangeEvent, &TintWellPageLayer::UpdateColorInUse},
+    Handler{Events::TintWellEvent_RaiseToolChangeEvent, &TintWellPageLayer::UpdateToolInUse},
+    Handler{Events::TintWellEvent_RaiseBrushSizeChangeEvent, &TintWellPageLayer::UpdateBrushSizeInUse},
+    Handler{Events::TintWellEvent_RaiseSaveImageEvent, &TintWellPageLayer::saveCanvas},
+    Handler{Events::TintWellEvent_RaiseClearImageEvent, &TintWellPageLayer::clearCanvas},
+    Handler{Events::TintWellEvent_RaiseUndoEvent, &TintWellPageLayer::undo},
+    Handler{Events::TintWellEvent_RaiseRedoEvent, &TintWellPageLayer::redo},
+};
+
+/// White paper on a slightly larger black one.
+Sprite* createBacking(Size outer, Size inner) {
+    Sprite* const backing = Sprite::create(outer, Engine::kBlack);
+    Sprite* const paper = Sprite::create(inner);
+    paper->setPosition(outer.centre());
+    backing->addChild(paper);
+    return backing;
+}
+
+Engine::DrawNode* createFrame(Size size) {
+    auto* const frame = Engine::DrawNode::create();
+    frame->drawPolygon({{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}}, {}, kFrameWidth,
+                       Engine::withAlpha(Engine::kBlack));
+    return frame;
+}
+
+/// The mask's pixel under a point of a sheet that lies where the mask does.
+Common::Coordinate maskPixelAt(Vec2 point, Size sheet, const Engine::Image& mask) {
+    const float pixelsPerPoint = static_cast<float>(mask.width()) / sheet.width;
+    return {static_cast<int>(pixelsPerPoint * std::trunc(point.x)),
+            static_cast<int>(pixelsPerPoint * std::trunc(sheet.height - point.y))};
+}
+
+}  // namespace
+
+TintWellPageLayer* TintWellPageLayer::create(const std::string& pageUri) {
+    return Engine::makePooled<TintWellPageLayer>(pageUri);
+}
+
+TintWellPageLayer::TintWellPageLayer(const std::string& pageUri)
+    : ColorLayer(kPageColor),
+      imgUri_(Common::Url::getParam(pageUri, "imgUri")),
+      outlineImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + ".png"),
+      maskImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + "_back.png"),
+      brushSprite_(Sprite::create(ColoringToolBox::brushImageOf(ColoringToolBox::kFirstBrushSize))) {}
+
+TintWellPageLayer::~TintWellPageLayer() {
+    for (const std::string& image : {outlineImagePath_, maskImagePath_, std::string(kCanvasImage)}) {
+        Engine::TextureCache::get().remove(image);
+    }
+}
+
+void TintWellPageLayer::onEnter() {
+    ColorLayer::onEnter();
+    if (toolBox_) {
+        return;
+    }
+    buildPage();
+    UpdateColorInUse();
+    UpdateToolInUse();
+    registerTouchHandlers();
+    registerEvents();
+    AudioManager::getInstance()->playAudioFromFile("app/animals/" + Utilities::getAbsFileName(imgUri_) + ".mp3");
+}
+
+void TintWellPageLayer::buildPage() {
+    const Size visible = Utilities::getVisibleSize();
+    addChild(createPageBackground());
+    div* const page = div::create(visible);
+    page->setPosition(Utilities::getWinCenter());
+    addChild(page);
+
+    div* const header = createPageHeader();
+    header->setLocalZOrder(kHeaderZOrder);
+    page->addChildToTop(header);
+    page->reset();
+
+    toolBox_ = ColoringToolBox::create();
+    toolBox_->setLocalZOrder(kToolBoxZOrder);
+    page->addChildToRight(toolBox_);
+
+    canvasGeometrySprite_ = Sprite::create(kCanvasImage);
+    coloringAreaSize_ = {visible.width - toolBox_->contentSize().width + 2 * kAreaOverhang, visible.height};
+    if (canvasGeometrySprite_) {
+        canvasGeometrySprite_->setVisible(false);
+        coloringAreaSize_.height = canvasGeometrySprite_->contentSize().height;
+    }
+    coloringArea_ = createColoringArea();
+    coloringArea_->setLocalZOrder(kAreaZOrder);
+    coloringArea_->addChildInCenter(canvasGeometrySprite_);
+    page->addChildToRight(coloringArea_);
+    coloringArea_->setPositionX(coloringArea_->position().x + kAreaOverhang);
+}
+
+Sprite* TintWellPageLayer::createPageBackground() {
+    Sprite* const background = Sprite::create(Utilities::getWinSize());
+    background->setPosition(Utilities::getWinCenter());
+    return background;
+}
+
+div* TintWellPageLayer::createPageHeader() {
+    auto* const back = Controls::TouchableSprite::create([](Object*, Engine::TouchEventType) { navigateCallback(); },
+                                                         true, Controls::SpriteTouchEffect::Button);
+    back->setHasTouchAudioEffect(true);
+    back->setTexture(kBackButtonImage);
+    div* const box = div::create(Utilities::getSpriteDimensions(kButtonBoxImage));
+    box->addChildInCenter(back);
+    div* const header = div::create(Utilities::getSpriteDimensions(kHeaderImage));
+    header->addChildToLeft(box);
+    return header;
+}
+
+div* TintWellPageLayer::createColoringArea() {
+    const float inset = std::floor(Engine::View::get().contentScale() / 2);
+    const Size inner{std::trunc(coloringAreaSize_.width - inset), std::trunc(coloringAreaSize_.height - inset)};
+    div* const area = div::create(inner);
+    area->addChildInCenter(createBacking(coloringAreaSize_, inner));
+    area->addChild(createFrame(inner), kFrameZOrder);
+
+    canvas_ = Engine::Canvas::create(inner);
+    if (canvas_) {
+        canvas_->setContentSize(inner);
+        canvas_->setPosition(inner.centre());
+        area->addChild(canvas_);
+    }
+    area->addChildInCenter(Sprite::create(outlineImagePath_));
+    if (SavedPictures::isSaved(imgUri_)) {
+        drawImage(Engine::Image::load(getLocalImageUri()));
+    }
+    return area;
+}
+
+void TintWellPageLayer::registerTouchHandlers() {
+    const auto forget = [this](const Touch& touch) { undrawn_.erase(touch.id); };
+    Engine::EventDispatcher::get().add(
+        Engine::TouchListener{.onBegan = std::bind_front(&TintWellPageLayer::beginTouch, this),
+                              .onMoved = std::bind_front(&TintWellPageLayer::moveTouch, this),
+                              .onEnded = forget,
+                              .onCancelled = forget},
+        this);
+}
+
+void TintWellPageLayer::registerEvents() {
+    for (const auto& [event, handle] : kHandlers) {
+        Engine::EventDispatcher::get().add(Engine::CustomListener{event, std::bind_front(handle, this)}, this);
+    }
+}
+
+bool TintWellPageLayer::beginTouch(const Touch& touch) {
+    if (!coloringArea_->containsWorldPoint(touch.location)) {
+        return false;
+    }
+    saveImageInBuffer(undoStack_);
+    if (toolInUse_ == ColoringToolBox::bucketToolSelector) {
+        onBucketTouchBegan(touch);
+    } else {
+        onBrushTouchBegan(touch);
+    }
+    return true;
+}
+
+void TintWellPageLayer::moveTouch(const Touch& touch) {
+    if (toolInUse_ == ColoringToolBox::brushToolSelector) {
+        onBrushTouchMove(touch);
+    } else if (toolInUse_ == ColoringToolBox::eraserToolSelector) {
+        onEraserTouchMove(touch);
+    }
+}
+
+void TintWellPageLayer::onBrushTouchBegan(const Touch& touch) {
+    putDot(coloringArea_->convertToNodeSpace(touch.location));
+}
+
+void TintWellPageLayer::putDot(Vec2 point) {
+    drawDot(point, toolInUse_ == ColoringToolBox::brushToolSelector ? colorInUse_ : Engine::kWhite);
+}
+
+void TintWellPageLayer::drawDot(Vec2 point, Engine::Color3 tint) {
+    if (canvas_ && brushSprite_) {
+        brushSprite_->setRotation(kDotRotation);
+        brushSprite_->setColor(tint);
+        brushSprite_->setPosition(point);
+        canvas_->stamp(*brushSprite_);
+    }
+}
+
+void TintWellPageLayer::drawStroke(const Touch& touch, Engine::Color3 tint) {
+    // Moves too short for a dot add up, or a slow finger would never draw.
+    Vec2& undrawn = undrawn_[touch.id];
+    const Vec2 from = coloringArea_->convertToNodeSpace(touch.previousLocation) - undrawn;
+    const Vec2 way = coloringArea_->convertToNodeSpace(touch.location) - from;
+    const float dots = way.length() / kDotSpacing;
+    if (dots <= 1) {
+        undrawn = way;
+        return;
+    }
+    undrawn = {};
+    for (int dot = 0; dot < static_cast<int>(dots); ++dot) {
+        drawDot(from + way * (static_cast<float>(dot) / dots), tint);
+    }
+}
+
+void TintWellPageLayer::onBucketTouchBegan(const Touch& touch) {
+    std::optional<Engine::Image> mask = canvasGeometrySprite_ ? getImageData() : std::nullopt;
+    if (mask) {
+        const Vec2 point = canvasGeometrySprite_->convertToNodeSpace(touch.location);
+        Common::FloodFillUtilities(mask->data(), mask->height(), mask->width())
+            .floodFill(maskPixelAt(point, canvasGeometrySprite_->contentSize(), *mask), Engine::withAlpha(colorInUse_));
+        drawImage(std::move(mask));
+    }
+    AudioManager::getInstance()->playAudioFromId("ploop");
+}
+
+std::optional<Engine::Image> TintWellPageLayer::getImageData() const {
+    std::optional<Engine::Image> mask = Engine::Image::load(maskImagePath_);
+    if (mask) {
+        mask->addAlpha();
+    }
+    return mask;
+}
+
+void TintWellPageLayer::drawImage(std::optional<Engine::Image> image) {
+    if (image) {
+        visitSpriteOntoCanvas(Sprite::create(Engine::Texture::create(std::move(*image))));
+    }
+}
+
+void TintWellPageLayer::visitSpriteOntoCanvas(Sprite* sprite) {
+    if (canvas_ && sprite) {
+        sprite->setPosition(canvas_->position());
+        canvas_->stamp(*sprite);
+    }
+}
+
+void TintWellPageLayer::UpdateColorInUse() {
+    colorInUse_ = Utilities::parseHexColor(toolBox_->getActiveColor());
+}
+
+void TintWellPageLayer::UpdateToolInUse() {
+    toolInUse_ = toolBox_->getActiveTool();
+}
+
+void TintWellPageLayer::UpdateBrushSizeInUse() {
+    brushSprite_ = Sprite::create(ColoringToolBox::brushImageOf(toolBox_->getActiveBrushSize()));
+}
+
+void TintWellPageLayer::saveImageInBuffer(SnapshotStack& stack) {
+    if (canvas_) {
+        stack.push(*canvas_);
+    }
+}
+
+void TintWellPageLayer::restore(SnapshotStack& from, SnapshotStack& other, const char* emptyMessage) {
+    if (from.empty()) {
+        Utilities::showMessage(emptyMessage);
+        return;
+    }
+    saveImageInBuffer(other);
+    from.popOnto(*canvas_);
+}
+
+void TintWellPageLayer::clearCanvas() {
+    if (canvas_) {
+        canvas_->clear();
+    }
+}
+
+void TintWellPageLayer::saveCanvas() {
+    if (canvas_ && SavedPictures::save(imgUri_, canvas_->read())) {
+        Utilities::showMessage("Image saved successfully");
+    }
+}
+
+std::string TintWellPageLayer::getLocalImageUri() const {
+    return SavedPictures::pathOf(imgUri_);
+}
+
+void TintWellPageLayer::navigateCallback() {
+    Services::Navigator::navigateBack();
+}
+
+void TintWellPageLayer::navigateToHome() {
+    Services::Navigator::navigateToHome();
+}
+
+}  // namespace ZanuApp::Page

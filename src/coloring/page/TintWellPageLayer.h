@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "coloring/page/SnapshotStack.h"
+#include "engine/render/ColorLayer.h"
+
+namespace ZanuApp::Common {
+class ColoringToolBox;
+}
+
+namespace ZanuApp::Controls {
+class div;
+}
+
+namespace ZanuApp::Page {
+
+/// The coloring page: a canvas under a picture's outline, with the tool box beside it. The address's "imgUri" names the
+/// outline, and the bucket finds its regions in the mask of the same name with "_back" added.
+class TintWellPageLayer : public Engine::ColorLayer {
+public:
+    static TintWellPageLayer* create(const std::string& pageUri);
+    explicit TintWellPageLayer(const std::string& pageUri);
+    ~TintWellPageLayer() override;
+
+    // Building
+
+    void onEnter() override;
+    static Engine::Sprite* createPageBackground();
+    static Controls::div* createPageHeader();
+    /// Makes the canvas too, with the saved picture on it.
+    Controls::div* createColoringArea();
+    virtual void registerTouchHandlers();
+    void registerEvents();
+
+    // Painting. Points are in the coloring area's space, which is the canvas's too.
+
+    /// Null before entry, and in a window too small for it.
+    Engine::Canvas* canvas() const { return canvas_; }
+    void putDot(Engine::Vec2 point);
+    void onBrushTouchBegan(const Engine::Touch& touch);
+    void onBrushTouchMove(const Engine::Touch& touch) { drawStroke(touch, colorInUse_); }
+    void onBrushTouchEnd(const Engine::Touch& /*touch*/) {}
+    void onEraserTouchBegan(const Engine::Touch& touch) { onBrushTouchBegan(touch); }
+    void onEraserTouchMove(const Engine::Touch& touch) { drawStroke(touch, Engine::kWhite); }
+    void onBucketTouchBegan(const Engine::Touch& touch);
+    /// Draws the sprite centred on the canvas.
+    void visitSpriteOntoCanvas(Engine::Sprite* sprite);
+    /// The unpainted mask, read afresh.
+    std::optional<Engine::Image> getImageData() const;
+
+    // These copy the tool box's choice.
+
+    void UpdateColorInUse();
+    void UpdateToolInUse();
+    void UpdateBrushSizeInUse();
+
+    // History and saving. Clearing is in neither stack, and a new touch keeps the redo stack.
+
+    const SnapshotStack& undoStack() const { return undoStack_; }
+    const SnapshotStack& redoStack() const { return redoStack_; }
+    void saveImageInBuffer(SnapshotStack& stack);
+    void undo() { restore(undoStack_, redoStack_, "No undo available"); }
+    void redo() { restore(redoStack_, undoStack_, "No redo available"); }
+    void clearCanvas();
+    void saveCanvas();
+    std::string getLocalImageUri() const;
+
+    static void navigateCallback();
+    static void navigateToHome();
+
+private:
+    void buildPage();
+    bool beginTouch(const Engine::Touch& touch);
+    void moveTouch(const Engine::Touch& touch);
+    void drawDot(Engine::Vec2 point, Engine::Color3 tint);
+    void drawStroke(const Engine::Touch& touch, Engine::Color3 tint);
+    void drawImage(std::optional<Engine::Image> image);
+    void restore(SnapshotStack& from, SnapshotStack& other, const char* emptyMessage);
+
+    std::string imgUri_;
+    std::string outlineImagePath_;
+    std::string maskImagePath_;
+
+    Common::ColoringToolBox* toolBox_ = nullptr;
+    Controls::div* coloringArea_ = nullptr;
+    Engine::Size coloringAreaSize_;
+    Engine::Ptr<Engine::Canvas> canvas_;
+    /// Hidden. It lies where the mask does, and so maps taps to the mask's pixels.
+    Engine::Sprite* canvasGeometrySprite_ = nullptr;
+
+    std::string toolInUse_;
+    Engine::Color3 colorInUse_;
+    Engine::Ptr<Engine::Sprite> brushSprite_;
+    /// For each finger, the way that it has come since it last drew.
+    std::map<int, Engine::Vec2> undrawn_;
+
+    SnapshotStack undoStack_;
+    SnapshotStack redoStack_;
+};
+
+}  // namespace ZanuApp::Page

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "framework/schema/TileSchemas.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace ZanuApp::Schema {
+
+using Attributes = std::map<std::string, std::string>;
+
+/// One item of a list, which `TemplateFactory` turns into a tile. Its list and its tiles share it.
+struct IUIComponentData {
+    std::string templateName;
+    std::shared_ptr<const TemplateSchema> schema;
+    Attributes attributes;
+
+    // Kept by `TableViewLayer`. The node shares this item in turn, so whoever sets it must also clear it.
+    Engine::Ptr<Engine::Node> cachedNode;
+    int cachedHeight = 0;
+    int cachedWidth = 0;
+
+    /// The template's record; a blank one when there is none of that kind.
+    template <class Record>
+    const Record& record() const {
+        static const Record blank;
+        const auto* const own = dynamic_cast<const Record*>(schema.get());
+        return own ? *own : blank;
+    }
+};
+
+using Item = std::shared_ptr<IUIComponentData>;
+using Items = std::vector<Item>;
+
+inline Item makeItem(std::string_view templateName, std::shared_ptr<const TemplateSchema> schema) {
+    return std::make_shared<IUIComponentData>(
+        IUIComponentData{.templateName = std::string(templateName), .schema = std::move(schema)});
+}
+
+struct ListViewData {
+    /// The attribute that names the style class of the list's frame.
+    static constexpr const char* kLayout = "layout";
+
+    Items items;
+    Attributes attributes;
+};
+
+struct AbsolutePositionViewBlockSchema {
+    Items items;
+};
+
+struct ViewBlockDataSchema {
+    std::string type;  // see `ViewBlockKinds`
+    std::shared_ptr<ListViewData> data;
+    Attributes attributes;
+};
+
+/// What a cluster file holds.
+struct ClusterDataSchema {
+    std::string title;
+    std::vector<ViewBlockDataSchema> viewBlocks;
+};
+
+struct PanelDataSchema {
+    std::vector<ClusterEntrySchema> clusters;
+};
+
+struct PageDataSchema {
+    std::string title;  // a string id
+    std::shared_ptr<PanelDataSchema> panel;
+};
+
+struct RhymePageSchema {
+    std::string music;
+    std::string picture;
+};
+
+}  // namespace ZanuApp::Schema

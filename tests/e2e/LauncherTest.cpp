@@ -58,18 +58,26 @@ void LauncherTest::movePointer(Vec2 point) {
                       std::to_string(static_cast<int>(pixel.x)), std::to_string(static_cast<int>(pixel.y))});
 }
 
+void LauncherTest::press(Vec2 point) {
+    movePointer(point);
+    desktop_.xdotool({"mousedown", "1"});
+}
+
+void LauncherTest::release() {
+    desktop_.xdotool({"mouseup", "1"});
+}
+
 void LauncherTest::click(Vec2 point) {
     movePointer(point);
     desktop_.xdotool({"click", "1"});
 }
 
 void LauncherTest::drag(Vec2 from, Vec2 to, int steps) {
-    movePointer(from);
-    desktop_.xdotool({"mousedown", "1"});
+    press(from);
     for (int step = 1; step <= steps; ++step) {
         movePointer(from + (to - from) * static_cast<float>(step) / static_cast<float>(steps));
     }
-    desktop_.xdotool({"mouseup", "1"});
+    release();
 }
 
 void LauncherTest::pressKey(const std::string& key) {

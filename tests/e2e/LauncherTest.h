@@ -23,6 +23,8 @@ protected:
     void start(std::vector<std::string> options = {}, Process::Environment environment = {});
     bool showsPicture() const;
 
+    void press(Engine::Vec2 point);
+    void release();
     void click(Engine::Vec2 point);
     void drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 12);
     /// Takes X's names, such as "Escape".

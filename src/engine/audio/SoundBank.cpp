@@ -76,6 +76,7 @@ void SoundBank::work(const std::stop_token& stop) {
         std::this_thread::sleep_for(kRestBetweenFiles);
         lock.lock();
     }
+    SDL_TLSCleanup();  // SDL frees a thread's last error by itself only for the threads that it made
 }
 
 }  // namespace Engine

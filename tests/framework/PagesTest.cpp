@@ -291,20 +291,23 @@ TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
     EXPECT_THAT(find<TableView>(controller.node())->container()->children(), IsEmpty());
 }
 
-TEST_F(Pages, ARhymeReplacesAllSoundEvenWithMusicOff) {
+TEST_F(Pages, ARhymeReplacesAllSoundAndLeavesTheVolumeAlone) {
     auto* const audio = ZanuApp::Common::AudioManager::getInstance();
-    audio->playBackgroundMusicFromId("app_bg_music", 1);
-    audio->toggleMusic(false);
-    const auto effect = Engine::AudioEngine::get().playEffect("app/piano/do.mp3", true);
-    ASSERT_TRUE(Engine::AudioEngine::get().isEffectPlaying(effect));
+    Engine::AudioEngine& mixer = Engine::AudioEngine::get();
+    for (const bool musicOn : {true, false}) {
+        audio->playBackgroundMusicFromId("app_bg_music", 1);
+        audio->toggleMusic(musicOn);
+        const float volume = mixer.musicVolume();
+        const auto effect = mixer.playEffect("app/piano/do.mp3", true);
+        ASSERT_TRUE(mixer.isEffectPlaying(effect));
 
-    showPage<RhymePageController>("Rhyme");
-    EXPECT_EQ(musicHeard(), "app/sfx/background_1.mp3");
-    EXPECT_FALSE(Engine::AudioEngine::get().isEffectPlaying(effect));
-    EXPECT_EQ(findByImage("catalogue/meadow.png")->worldBox().origin, Vec2{});
-
-    audio->playBackgroundMusicFromId("app_bg_music", 1);
-    EXPECT_EQ(musicHeard(), "");
+        const Node* page = showPage<RhymePageController>("Rhyme");
+        EXPECT_EQ(findByImage("catalogue/meadow.png", page)->worldBox().origin, Vec2{});
+        EXPECT_FALSE(mixer.isEffectPlaying(effect));
+        EXPECT_EQ(mixer.musicPath(), "app/sfx/background_1.mp3");
+        EXPECT_EQ(mixer.musicVolume(), volume);
+        EXPECT_EQ(musicHeard(), musicOn ? mixer.musicPath() : "");
+    }
 }
 
 class PageLook : public Pages, public testing::WithParamInterface<Size> {

@@ -12,9 +12,6 @@ void playAlone(const std::string& music) {
     mixer.stopMusic();
     mixer.stopAllEffects();
     mixer.playMusic(music);
-    // The mixer keeps these from the last track, where the music switch set them.
-    mixer.setMusicVolume(1);
-    mixer.resumeMusic();
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace ZanuApp::Controls {
 
-/// The picture of a `RhymePageSchema` on white. Rendering silences everything else and loops the rhyme's music, which
-/// is the page's whole point and so plays whatever the music switch says.
+/// The picture of a `RhymePageSchema` on white. Rendering stops all other sound and loops the rhyme's music, without
+/// asking the settings. The mixer's volume and paused state stay as they are, so a muted app stays quiet.
 class RhymePageView : public ViewBlock {
 public:
     Node* render(const Storage::AnyObject& data) override;

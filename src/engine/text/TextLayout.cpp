@@ -9,6 +9,9 @@
 namespace Engine {
 namespace {
 
+/// In font sizes. A tightly set face would make the taller scripts of its fallbacks touch from line to line.
+constexpr float kLeastLineHeight = 1.3F;
+
 std::vector<std::u32string> paragraphsOf(const std::string& text) {
     hb_buffer_t* decoder = hb_buffer_create();
     hb_buffer_add_utf8(decoder, text.data(), static_cast<int>(text.size()), 0, -1);
@@ -45,7 +48,10 @@ TextLayout::TextLayout(const std::string& text, const Font& font, float fontSize
         }
     }
     // The main face alone sets the line height, so that a page keeps its shape in every language.
-    const float lineHeight = font.mainFace().lineHeight() * fontSize;
+    const Face& face = font.mainFace();
+    const float leading = std::max(kLeastLineHeight - face.lineHeight(), 0.0F);
+    const float lineHeight = (face.lineHeight() + leading) * fontSize;
+    const float ascent = (face.ascent() + leading / 2) * fontSize;
     textSize.height = lineHeight * static_cast<float>(lines.size());
     boxSize = {dimensions.width > 0 ? dimensions.width : textSize.width,
                dimensions.height > 0 ? dimensions.height : textSize.height};
@@ -56,7 +62,7 @@ TextLayout::TextLayout(const std::string& text, const Font& font, float fontSize
         // Within a block that stands at the left, lines that run from the right still start under one another.
         const bool startsRight = line.rightToLeft && horizontal == HorizontalAlignment::Left;
         const float indent = (textSize.width - line.width) * (startsRight ? 1 : shareBefore(horizontal));
-        line.origin = {left + indent, top - font.mainFace().ascent() * fontSize};
+        line.origin = {left + indent, top - ascent};
         top -= lineHeight;
     }
 }

@@ -18,6 +18,10 @@ float marginsBetween(int cells, float margin) {
     return static_cast<float>(std::max(cells, 1) - 1) * margin;
 }
 
+float cellLength(float length, int cells, float margin) {
+    return (length - marginsBetween(cells, margin)) / static_cast<float>(cells);
+}
+
 }  // namespace
 
 Controls::div* getGridWithTiles(const TileList& tiles, float width, float height, int rows, int columns,
@@ -40,11 +44,13 @@ Controls::div* getGridWithHero(Node* hero, const TileList& tiles, float width, f
     const Size margins{marginsBetween(columns, columnMargin), marginsBetween(rows, rowMargin)};
     const GridSchema cells =
         getGridLayout(left, margins.height, width - margins.width, height - margins.height, rows, columns);
-    createGridForTileList(grid, tiles, cells, rowMargin, columnMargin, sequence);
+    // With the hero's width counted in, tiles that are scaled to the width would overlap it and one another.
+    createGridForTileList(grid, tiles, cells, rowMargin, columnMargin, width, height, sequence);
     return grid;
 }
 
-Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float height, float gap) {
+Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float /*width*/, float height, int /*rows*/,
+    int /*columns*/, float gap, float /*columnMargin*/, TileSequence /*sequence*/) {
     Controls::div* const row = Controls::div::create();
     float cursor = 0;
     float total = 0;
@@ -64,8 +70,7 @@ Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float height, fl
 }
 
 void createGridForTileList(Node* grid, const TileList& tiles, const GridSchema& cells, float rowMargin,
-                           float columnMargin, TileSequence sequence) {
-    const Size cell = cells.cellSize;
+                           float columnMargin, float width, float height, TileSequence sequence) {
     const int rows = cells.rows;
     const int columns = cells.columns;
     const bool byColumn = sequence == TileSequence::ColumnFirst;
@@ -75,7 +80,8 @@ void createGridForTileList(Node* grid, const TileList& tiles, const GridSchema& 
         if (!hasSize(tile)) {
             continue;
         }
-        tile->setScale(byColumn ? cell.height / tile->contentSize().height : cell.width / tile->contentSize().width);
+        tile->setScale(byColumn ? cellLength(height, rows, rowMargin) / tile->contentSize().height
+                                : cellLength(width, columns, columnMargin) / tile->contentSize().width);
 
         const int row = byColumn ? index % rows : index / columns;  // from the top
         const int column = byColumn ? index / rows : index % columns;

@@ -25,12 +25,15 @@ Controls::div* getGridWithTiles(const TileList& tiles, float width, float height
 /// The hero, scaled to the full height, stands to the left of a grid of `width`. Without one there is only the grid.
 Controls::div* getGridWithHero(Engine::Node* hero, const TileList& tiles, float width, float height, int rows,
                                int columns, float rowMargin, float columnMargin, TileSequence sequence);
-/// One row of tiles at their own sizes, on whole points, with `gap` after each. The row is as wide as that comes to.
-Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float height, float gap);
+/// One row of tiles at their own sizes, on whole points, with `gap` after each. The row is as wide as that comes to,
+/// so of the measures that it shares with the other layouts only `height` and `gap` count.
+Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float width, float height, int rows, int columns,
+                                         float gap, float columnMargin, TileSequence sequence);
 
-/// `cells` touch one another. The margins spread them rightwards and downwards from the top left one.
+/// `cells` touch one another. The margins spread them rightwards and downwards from the top left one. Tiles are
+/// scaled to their share of `width` or `height`, which are those of the tiles' area with its margins.
 void createGridForTileList(Engine::Node* grid, const TileList& tiles, const GridSchema& cells, float rowMargin,
-                           float columnMargin, TileSequence sequence);
+                           float columnMargin, float width, float height, TileSequence sequence);
 
 Controls::div* getGridNode(float width, float height);
 GridSchema getGridLayout(float x, float y, float width, float height, int rows, int columns);

@@ -11,6 +11,7 @@
 namespace ZanuApp::Common {
 namespace {
 
+constexpr int kClusterRows = 1;
 constexpr float kTopBand = 50;
 constexpr float kBottomBand = 50;
 constexpr float kLeftPad = 9;
@@ -85,7 +86,10 @@ void HorizontalPanoramaLayer::createClusterNodesFromMetaData() {
 }
 
 void HorizontalPanoramaLayer::addClusterNodesToParallexNode() {
-    Node* const row = GridControl::getGridWithAutoWidthTiles(clusterNodes_, rowHeight(), kClusterGap);
+    const auto [width, height] = getPanoramaSize();
+    const auto clusterCount = static_cast<int>(clusterNodes_.size());
+    Node* const row = GridControl::getGridWithAutoWidthTiles(clusterNodes_, width, height, kClusterRows, clusterCount,
+        kClusterGap, kClusterGap, TileSequence::ColumnFirst);
     const Engine::Size size = row->contentSize();
     row->setPosition(size.centre() + Engine::Vec2{kLeftPad, kBottomBand});
 

@@ -8,7 +8,7 @@ PanoramaAppPageStateHandler* PanoramaAppPageStateHandler::getInstance() {
 }
 
 bool PanoramaAppPageStateHandler::setMapPageScrollPosition(const std::string& panoramaId, Engine::Vec2 position) {
-    const auto [entry, isFirst] = positions_.try_emplace(panoramaId, kNoPositionYet);
+    const auto [entry, isFirst] = scrollPositions_.try_emplace(panoramaId, kNoPositionYet);
     if (!isFirst) {
         entry->second = position;
     }
@@ -16,8 +16,8 @@ bool PanoramaAppPageStateHandler::setMapPageScrollPosition(const std::string& pa
 }
 
 Engine::Vec2 PanoramaAppPageStateHandler::getMapPageScrollPosition(const std::string& panoramaId) const {
-    const auto entry = positions_.find(panoramaId);
-    return entry == positions_.end() ? kNoPositionYet : entry->second;
+    const auto entry = scrollPositions_.find(panoramaId);
+    return entry == scrollPositions_.end() ? kNoPositionYet : entry->second;
 }
 
 }  // namespace ZanuApp::Common

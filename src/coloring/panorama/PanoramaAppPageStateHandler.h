@@ -17,11 +17,11 @@ public:
 
     /// The first call for a panorama only marks it as scrolled, and stores `kNoPositionYet`. Always answers true.
     bool setMapPageScrollPosition(const std::string& panoramaId, Engine::Vec2 position);
-    bool isMapPageScrolled(const std::string& panoramaId) const { return positions_.contains(panoramaId); }
+    bool isMapPageScrolled(const std::string& panoramaId) const { return scrollPositions_.contains(panoramaId); }
     Engine::Vec2 getMapPageScrollPosition(const std::string& panoramaId) const;
 
 private:
-    std::map<std::string, Engine::Vec2> positions_;
+    std::map<std::string, Engine::Vec2> scrollPositions_;
 };
 
 }  // namespace ZanuApp::Common

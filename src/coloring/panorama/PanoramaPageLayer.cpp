@@ -50,15 +50,16 @@ PanoramaPageLayer::~PanoramaPageLayer() {
 
 void PanoramaPageLayer::onEnter() {
     lastEntered = this;
-    const bool isFirstEntry = !isBuilt();
-    HorizontalPanoramaLayer::onEnter();
-    if (isFirstEntry) {
-        pageContainer_ = Controls::addPageBox(this, Controls::kPageBackground);
-        loadHeader();
-        loadFooter();
-        createAd();
-        showAd();
+    if (isBuilt()) {
+        HorizontalPanoramaLayer::onEnter();
+        return;
     }
+    pageContainer_ = Controls::addPageBox(this, Controls::kPageBackground);
+    HorizontalPanoramaLayer::onEnter();
+    loadHeader();
+    loadFooter();
+    createAd();
+    showAd();
 }
 
 void PanoramaPageLayer::loadHeader() {

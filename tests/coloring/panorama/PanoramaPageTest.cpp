@@ -4,6 +4,8 @@
 #include "core/util/Url.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/host/Jni.h"
+#include "support/engine/JavaVm.h"
 #include "shell/Navigator.h"
 #include "ui/dom/DomUtils.h"
 
@@ -191,6 +193,19 @@ TEST_F(PanoramaPage, ClustersWithNothingToShowTakeNoRoom) {
     EXPECT_THAT(leftEdges, ElementsAre(testing::FloatNear(9, 1), testing::FloatNear(9 + 125 + 28, 1.5F)));
     EXPECT_NEAR(page()->getPanoramaSize().width, 9 + 125 + 28 + 250 + 7, 0.01);
     EXPECT_GE(timesLogged("missing.json"), 1);
+}
+
+TEST_F(PanoramaPage, ShowsItsPanelAdUntilItIsLeft) {
+    startJavaVm();
+    Engine::Jni::callStatic("ScriptedAdNetwork", "install", "()V");
+    const auto calls = [] {
+        return Engine::Jni::callStatic<std::string>("ScriptedAdNetwork", "takeCalls", "()Ljava/lang/String;");
+    };
+    launchOnBlankPage();
+    openPanorama();
+    EXPECT_THAT(calls(), testing::ContainsRegex("load [a-z-]*panel-left"));
+    pressBack();
+    EXPECT_THAT(calls(), testing::ContainsRegex("dispose [a-z-]*panel-left"));
 }
 
 TEST_F(PanoramaPage, LeavingWhileThumbnailsLoadKeepsNothing) {

@@ -174,6 +174,14 @@ TEST_F(Clusters, GridFillsFromTheTopLeftAndLeavesOutWhatHasNoCell) {
     EXPECT_THAT(boxes(-2, -2, TileSequence::RowFirst), IsEmpty());
 }
 
+TEST_F(Clusters, TileOfAnotherShapeFitsItsCellsWidthByRowAndItsHeightByColumn) {
+    const auto boxes = [](TileSequence sequence) {
+        return boxesIn(GridControl::getGridWithTiles(plainTiles(1, {10, 10}), 210, 106, 2, 2, 6, 10, sequence));
+    };
+    EXPECT_THAT(boxes(TileSequence::RowFirst), ElementsAre(Rect{{0, 31}, {100, 100}}));
+    EXPECT_THAT(boxes(TileSequence::ColumnFirst), ElementsAre(Rect{{25, 56}, {50, 50}}));
+}
+
 TEST_F(Clusters, TilesKeepToTheirCellsBesideAHero) {
     for (const TileSequence sequence : {TileSequence::RowFirst, TileSequence::ColumnFirst}) {
         TileList tiles = plainTiles(2, {50, 50});
@@ -188,7 +196,8 @@ TEST_F(Clusters, TilesKeepToTheirCellsBesideAHero) {
 
 TEST_F(Clusters, RowStandsOnWholePointsWithAGapAfterEachTile) {
     const TileList tiles{plainTiles(1, {100, 10})[0], plainTiles(1, {51, 10})[0]};
-    EXPECT_EQ(GridControl::getGridWithAutoWidthTiles(tiles, 40, 28)->contentSize(), (Size{207, 40}));
+    const Node* row = GridControl::getGridWithAutoWidthTiles(tiles, 500, 40, 1, 2, 28, 5, TileSequence::ColumnFirst);
+    EXPECT_EQ(row->contentSize(), (Size{207, 40}));
     EXPECT_EQ(tiles[0]->position(), (Vec2{50, 20}));
     EXPECT_EQ(tiles[1]->position(), (Vec2{153, 20}));
 }

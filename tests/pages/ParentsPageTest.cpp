@@ -1,11 +1,11 @@
 #include "core/configuration/RegisteredApps.h"
 #include "core/sound/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/host/Jni.h"
 #include "pages/parents/ParentPageLayer.h"
 #include "pages/piano/HomePageLayer.h"
 #include "shell/Navigator.h"
 #include "support/app/AppTest.h"
+#include "support/app/ScriptedAds.h"
 #include "support/engine/JavaVm.h"
 #include "ui/ZOrder.h"
 
@@ -64,16 +64,15 @@ TEST_F(ParentsPage, OpensWithTheStoredSettingsAndSwitchesThemBackOn) {
 
 TEST_F(ParentsPage, EachPageTakesItsAdsDownBeforeTheNextShowsItsOwn) {
     startJavaVm();
-    Engine::Jni::callStatic("ScriptedAdNetwork", "install", "()V");
-    const auto calls = [] {
-        return Engine::Jni::callStatic<std::string>("ScriptedAdNetwork", "takeCalls", "()Ljava/lang/String;");
-    };
+    ScriptedAds::install();
     launch();
-    EXPECT_THAT(calls(), ContainsRegex("load [a-z-]*piano-top"));
+    EXPECT_THAT(ScriptedAds::takeCalls(), ContainsRegex("load [a-z-]*piano-top"));
     open(kAddress);
-    EXPECT_THAT(calls(), ContainsRegex("dispose [a-z-]*piano-top.*load [a-z-]*parents-top.*load [a-z-]*panel-left"));
+    EXPECT_THAT(ScriptedAds::takeCalls(),
+                ContainsRegex("dispose [a-z-]*piano-top.*load [a-z-]*parents-top.*load [a-z-]*panel-left"));
     pressBack();
-    EXPECT_THAT(calls(), ContainsRegex("dispose [a-z-]*parents-top.*dispose [a-z-]*panel-left.*load [a-z-]*piano-top"));
+    EXPECT_THAT(ScriptedAds::takeCalls(),
+                ContainsRegex("dispose [a-z-]*parents-top.*dispose [a-z-]*panel-left.*load [a-z-]*piano-top"));
 }
 
 TEST_F(ParentsPage, AVisitLeavesNothingBehind) {

@@ -50,7 +50,8 @@ Controls::div* getGridWithHero(Node* hero, const TileList& tiles, float width, f
 }
 
 Controls::div* getGridWithAutoWidthTiles(const TileList& tiles, float /*width*/, float height, int /*rows*/,
-    int /*columns*/, float gap, float /*columnMargin*/, TileSequence /*sequence*/) {
+                                         int /*columns*/, float gap, float /*columnMargin*/,
+                                         TileSequence /*sequence*/) {
     Controls::div* const row = Controls::div::create();
     float cursor = 0;
     float total = 0;

@@ -89,7 +89,7 @@ void HorizontalPanoramaLayer::addClusterNodesToParallexNode() {
     const auto [width, height] = getPanoramaSize();
     const auto clusterCount = static_cast<int>(clusterNodes_.size());
     Node* const row = GridControl::getGridWithAutoWidthTiles(clusterNodes_, width, height, kClusterRows, clusterCount,
-        kClusterGap, kClusterGap, TileSequence::ColumnFirst);
+                                                             kClusterGap, kClusterGap, TileSequence::ColumnFirst);
     const Engine::Size size = row->contentSize();
     row->setPosition(size.centre() + Engine::Vec2{kLeftPad, kBottomBand});
 

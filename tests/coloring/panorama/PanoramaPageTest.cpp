@@ -4,9 +4,9 @@
 #include "core/util/Url.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
-#include "engine/host/Jni.h"
-#include "support/engine/JavaVm.h"
 #include "shell/Navigator.h"
+#include "support/app/ScriptedAds.h"
+#include "support/engine/JavaVm.h"
 #include "ui/dom/DomUtils.h"
 
 namespace {
@@ -197,15 +197,12 @@ TEST_F(PanoramaPage, ClustersWithNothingToShowTakeNoRoom) {
 
 TEST_F(PanoramaPage, ShowsItsPanelAdUntilItIsLeft) {
     startJavaVm();
-    Engine::Jni::callStatic("ScriptedAdNetwork", "install", "()V");
-    const auto calls = [] {
-        return Engine::Jni::callStatic<std::string>("ScriptedAdNetwork", "takeCalls", "()Ljava/lang/String;");
-    };
+    ScriptedAds::install();
     launchOnBlankPage();
     openPanorama();
-    EXPECT_THAT(calls(), testing::ContainsRegex("load [a-z-]*panel-left"));
+    EXPECT_THAT(ScriptedAds::takeCalls(), testing::ContainsRegex("load [a-z-]*panel-left"));
     pressBack();
-    EXPECT_THAT(calls(), testing::ContainsRegex("dispose [a-z-]*panel-left"));
+    EXPECT_THAT(ScriptedAds::takeCalls(), testing::ContainsRegex("dispose [a-z-]*panel-left"));
 }
 
 TEST_F(PanoramaPage, LeavingWhileThumbnailsLoadKeepsNothing) {

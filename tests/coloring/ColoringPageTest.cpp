@@ -139,6 +139,16 @@ TEST_F(ColoringPage, ControlsDoNotPaint) {
     EXPECT_TRUE(page().undoStack().empty());
 }
 
+TEST_F(ColoringPage, AStrokeAlongTheToolBoxPaintsAndLeavesThePensAlone) {
+    launchOn();
+    choose("brush");
+    const float edge = page().canvas()->size().width / 2 - 6;
+    const Vec2 pen = centreOf(findBySelector(kBluePen));
+    drag(place({edge, -100}), place({edge, 100}));
+    EXPECT_EQ(paintAt({edge, 80}), kRed);
+    EXPECT_EQ(centreOf(findBySelector(kBluePen)), pen);
+}
+
 // History
 
 TEST_F(ColoringPage, UndoAndRedoWalkFiveStepsExactly) {
@@ -240,6 +250,29 @@ TEST_F(ColoringPage, ASavedPictureSurvivesAnAppUpdateAndSavesTheSameAgain) {
     EXPECT_TRUE(says("Image saved successfully"));
     EXPECT_EQ(mark(), "true");
     runSecondProcess();
+}
+
+TEST_F(ColoringPage, APictureFromAWiderWindowKeepsItsSidesUntilItIsCleared) {
+    const auto saved = [this] {
+        choose("save");
+        return Image::load(SavedPictures::pathOf(kCat)).value();
+    };
+    launchOn();
+    const Image wide(canvas().width() + 301, canvas().height(), kBlue);
+    leave();
+    ASSERT_TRUE(SavedPictures::save(kCat, wide));
+    openPicture();
+    EXPECT_TRUE(saved() == wide);
+
+    tap(place(kForehead));
+    choose("brush");
+    tap(place(kSky));
+    EXPECT_EQ(colorAt(kForehead + Vec2{60, 0}), kRed);
+    EXPECT_EQ(colorAt(kForehead - Vec2{60, 0}), kRed);
+    EXPECT_EQ(colorAt(kSky), kRed);
+    EXPECT_EQ(saved().pixel(0, 0), kBlue);
+    choose("delete");
+    EXPECT_EQ(saved().pixel(0, 0), Color4{});
 }
 
 TEST_F(ColoringPage, ASaveCutShortIsLoggedAndKeepsTheEarlierPicture) {

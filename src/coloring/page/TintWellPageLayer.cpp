@@ -1,5 +1,6 @@
 #include "coloring/page/TintWellPageLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -170,28 +171,31 @@ div* TintWellPageLayer::createPageHeader() {
 }
 
 div* TintWellPageLayer::createColoringArea() {
-    const float inset = std::floor(Engine::View::get().contentScale() / 2);
+    const float pixelsPerPoint = Engine::View::get().contentScale();
+    const float inset = std::floor(pixelsPerPoint / 2);
     const Size inner{std::trunc(coloringAreaSize_.width - inset), std::trunc(coloringAreaSize_.height - inset)};
     div* const area = div::create(inner);
     area->addChildInCenter(createBacking(coloringAreaSize_, inner));
     area->addChild(createFrame(inner), kFrameZOrder);
 
-    canvas_ = Engine::Canvas::create(inner);
+    // A picture saved in a wider window keeps its sides, out of sight, or the next save would cut them off.
+    std::optional<Engine::Image> saved =
+        SavedPictures::isSaved(imgUri_) ? Engine::Image::load(getLocalImageUri()) : std::nullopt;
+    const float savedWidth = saved ? static_cast<float>(saved->width()) / pixelsPerPoint : 0;
+    canvas_ = Engine::Canvas::create({std::max(inner.width, savedWidth), inner.height});
     if (canvas_) {
         canvas_->setContentSize(inner);
         canvas_->setPosition(inner.centre());
         area->addChild(canvas_);
     }
     area->addChildInCenter(Sprite::create(outlineImagePath_));
-    if (SavedPictures::isSaved(imgUri_)) {
-        drawImage(Engine::Image::load(getLocalImageUri()));
-    }
+    drawImage(std::move(saved));
     return area;
 }
 
 void TintWellPageLayer::registerTouchHandlers() {
     const auto forget = [this](const Touch& touch) { undrawn_.erase(touch.id); };
-    Engine::EventDispatcher::get().add(
+    touchListener_ = Engine::EventDispatcher::get().add(
         Engine::TouchListener{.onBegan = std::bind_front(&TintWellPageLayer::beginTouch, this),
                               .onMoved = std::bind_front(&TintWellPageLayer::moveTouch, this),
                               .onEnded = forget,
@@ -208,6 +212,10 @@ void TintWellPageLayer::registerEvents() {
 bool TintWellPageLayer::beginTouch(const Touch& touch) {
     if (!coloringArea_->containsWorldPoint(touch.location)) {
         return false;
+    }
+    if (toolBox_->containsWorldPoint(touch.location)) {
+        // The pens' scroll view reaches over the paper's edge, and would take an upright stroke for a drag.
+        Engine::EventDispatcher::get().takeOverTouch(touch.id, touchListener_);
     }
     saveImageInBuffer(undoStack_);
     if (toolInUse_ == ColoringToolBox::bucketToolSelector) {
@@ -238,7 +246,7 @@ void TintWellPageLayer::drawDot(Vec2 point, Engine::Color3 tint) {
     if (canvas_ && brushSprite_) {
         brushSprite_->setRotation(kDotRotation);
         brushSprite_->setColor(tint);
-        brushSprite_->setPosition(point);
+        brushSprite_->setPosition(point - canvas_->position() + canvas_->size().centre());
         canvas_->stamp(*brushSprite_);
     }
 }
@@ -286,7 +294,7 @@ void TintWellPageLayer::drawImage(std::optional<Engine::Image> image) {
 
 void TintWellPageLayer::visitSpriteOntoCanvas(Sprite* sprite) {
     if (canvas_ && sprite) {
-        sprite->setPosition(canvas_->position());
+        sprite->setPosition(canvas_->size().centre());
         canvas_->stamp(*sprite);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coloring/page/SnapshotStack.h"
+#include "engine/input/Listeners.h"
 #include "engine/render/ColorLayer.h"
 
 namespace ZanuApp::Common {
@@ -35,9 +36,9 @@ public:
     virtual void registerTouchHandlers();
     void registerEvents();
 
-    // Painting. Points are in the coloring area's space, which is the canvas's too.
+    // Painting. Points are in the coloring area's space.
 
-    /// Null before entry, and in a window too small for it.
+    /// Centred on the area, and wider only for a wider saved picture. Null before entry, and in too small a window.
     Engine::Canvas* canvas() const { return canvas_; }
     void putDot(Engine::Vec2 point);
     void onBrushTouchBegan(const Engine::Touch& touch);
@@ -91,6 +92,7 @@ private:
     /// Hidden. It lies where the mask does, and so maps taps to the mask's pixels.
     Engine::Sprite* canvasGeometrySprite_ = nullptr;
 
+    Engine::ListenerId touchListener_ = Engine::kNoListener;
     std::string toolInUse_;
     Engine::Color3 colorInUse_;
     Engine::Ptr<Engine::Sprite> brushSprite_;

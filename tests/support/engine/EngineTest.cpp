@@ -27,6 +27,10 @@ using Engine::Vec2;
 
 // The sanitizers look these up by name, so a test program is right however it is started.
 #pragma GCC visibility push(default)
+extern "C" const char* __asan_default_options() {
+    // At some heap addresses it misjudges the bounds of a loaded library's thread-locals, and the leak check crashes.
+    return "intercept_tls_get_addr=0";
+}
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

@@ -43,18 +43,24 @@ Flyout* Flyout::create(const std::string& name, const std::string& title, const 
     return Engine::makePooled<Flyout>(name, title, message, std::move(accept), std::move(reject));
 }
 
-Flyout::Flyout(const std::string& name, const std::string& title, const std::string& message, SenderCallback accept,
+Flyout::Flyout(const std::string& name, std::string title, std::string message, SenderCallback accept,
                SenderCallback reject)
-    : Flyout(name, std::move(accept), std::move(reject)) {
-    setMsg(message);
-    setTitle(title);
-    createMenu();
+    : accept_(std::move(accept)), reject_(std::move(reject)), title_(std::move(title)), message_(std::move(message)) {
+    setName(name);
 }
 
-Flyout::Flyout(const std::string& name, SenderCallback accept, SenderCallback reject)
-    : accept_(std::move(accept)), reject_(std::move(reject)), panel_(div::create({contentSize().width, kPanelHeight})) {
-    setName(name);
+bool Flyout::init() {
+    initPanel();
+    setMsg(message_);
+    setTitle(title_);
+    createMenu();
+    return true;
+}
+
+void Flyout::initPanel() {
+    OpaqueLayer::init();
     setTag(kTag);
+    panel_ = div::create({contentSize().width, kPanelHeight});
     panel_->setColor(Engine::kWhite);
     panel_->setPosition(contentSize().centre());
     addChild(panel_);

@@ -24,9 +24,11 @@ public:
     /// The texts are shown as they are. Either callback may be empty.
     static Flyout* create(const std::string& name, const std::string& title, const std::string& message,
                           SenderCallback accept, SenderCallback reject);
-    Flyout(const std::string& name, const std::string& title, const std::string& message, SenderCallback accept,
+    Flyout(const std::string& name, std::string title, std::string message, SenderCallback accept,
            SenderCallback reject);
     ~Flyout() override;
+    /// Builds what the flyout shows. `create` calls it, once.
+    bool init() override;
 
     /// Does nothing without a running scene, or when the flyout is up already.
     void show();
@@ -46,34 +48,38 @@ public:
     void updateTitle(const std::string& title);
     void updateMsg(const std::string& message);
 
+    /// Adds OK and Cancel.
+    void createMenu();
+    /// As wide as its text needs. Only the x of `position` counts.
+    static Engine::MenuItem* createButton(const std::string& text, Engine::Vec2 position, int fontSize,
+                                          const std::string& pressedColor, SenderCallback action);
+
     div* panel() const { return panel_; }
 
+    /// Claims every touch.
+    bool onTouchBegan(const Engine::Touch& touch);
     void onEnter() override;
     void cleanup() override;
 
 protected:
     static constexpr const char* kPressedButtonColor = "c5c5c5";
 
-    /// With an empty panel.
-    Flyout(const std::string& name, SenderCallback accept, SenderCallback reject);
+    /// The first step of every flyout's `init`: the dimming, and an empty panel.
+    void initPanel();
 
     /// Scales a measure that was chosen for a window 960 points wide.
     static float scaledToWindow(float measure);
-    static Engine::MenuItem* createButton(const std::string& text, Engine::Vec2 position, int fontSize,
-                                          const std::string& pressedColor, SenderCallback action);
     void addMenu(const std::vector<Engine::MenuItem*>& buttons);
     void adoptTitle(const std::string& title, Engine::Label* label);
     void reportAccept(Object* item) const;
 
 private:
-    void createMenu();
-    bool onTouchBegan(const Engine::Touch& touch);
     void addText(Engine::Label* label, float y);
     void releaseBackKey();
 
     SenderCallback accept_;
     SenderCallback reject_;
-    div* panel_;
+    div* panel_ = nullptr;
     std::string title_;
     std::string message_;
     Engine::Label* titleLabel_ = nullptr;

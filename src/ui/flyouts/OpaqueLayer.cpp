@@ -5,15 +5,18 @@
 namespace ZanuApp::Controls {
 namespace {
 
-constexpr Engine::Color4 kDim{0, 0, 0, 100};
+constexpr std::uint8_t kDimOpacity = 100;
 
 }  // namespace
 
-OpaqueLayer::OpaqueLayer() : ColorLayer(kDim) {
+bool OpaqueLayer::init() {
+    setColor(Engine::kBlack);
+    setOpacity(kDimOpacity);
     setLocalZOrder(Common::kTopZOrder);
     setIgnoreAnchorForPosition(false);
     setAnchorPoint(Engine::kAnchorCentre);
     setPosition(contentSize().centre());
+    return true;
 }
 
 }  // namespace ZanuApp::Controls

@@ -8,7 +8,7 @@ namespace ZanuApp::Controls {
 class OpaqueLayer : public Engine::ColorLayer {
 public:
     static OpaqueLayer* create() { return Engine::makePooled<OpaqueLayer>(); }
-    OpaqueLayer();
+    virtual bool init();
 };
 
 }  // namespace ZanuApp::Controls

@@ -65,10 +65,14 @@ ParentalFlyout* ParentalFlyout::create(SenderCallback accept, SenderCallback rej
 }
 
 ParentalFlyout::ParentalFlyout(SenderCallback accept, SenderCallback reject)
-    : Flyout("Parental", std::move(accept), std::move(reject)), question_(drawQuestion()) {
+    : Flyout("Parental", "", "", std::move(accept), std::move(reject)), question_(drawQuestion()) {}
+
+bool ParentalFlyout::init() {
+    initPanel();
     loadUI();
     setTitle(Common::ResourceLoader::getInstance()->getLocString("flyout_parental_title"));
     createMenu();
+    return true;
 }
 
 void ParentalFlyout::onAccept(Object* item) {

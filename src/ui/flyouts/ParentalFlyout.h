@@ -11,16 +11,22 @@ public:
     /// `accept` hears of the right answer, and `reject` of a wrong one.
     static ParentalFlyout* create(SenderCallback accept, SenderCallback reject);
     ParentalFlyout(SenderCallback accept, SenderCallback reject);
+    bool init() override;
 
     /// Unlike other flyouts the gate closes first, since what it guards may open a dialog of its own.
     void onAccept(Object* item);
 
-private:
+    // The steps of `init`
+    /// Gives the panel the background image and its size.
     void loadUI();
+    /// Adds the title, and the question below it.
     void setTitle(const std::string& title);
-    void addRow(Engine::Label* label, float shareOfHeight);
     void createMenu();
+    /// Disabled when there is no action.
     static Engine::MenuItem* createMenuButton(const std::string& text, Engine::Size size, SenderCallback action);
+
+private:
+    void addRow(Engine::Label* label, float shareOfHeight);
 
     ParentalQuestion question_;
 };

@@ -10,10 +10,12 @@ constexpr float kButtonFontSize = 14;
 
 }  // namespace
 
-SimpleMessageFlyout::SimpleMessageFlyout() : Flyout("SimpleMessageFlyout", nullptr, nullptr) {
+bool SimpleMessageFlyout::init() {
+    initPanel();
     createMenu();
     setTitle("Simple message flyout dummy title.");
     setMsg("Simple message flyout dummy message.");
+    return true;
 }
 
 void SimpleMessageFlyout::createMenu() {

@@ -8,12 +8,12 @@ namespace ZanuApp::Controls {
 class SimpleMessageFlyout : public Flyout {
 public:
     static SimpleMessageFlyout* create() { return Engine::makePooled<SimpleMessageFlyout>(); }
-    SimpleMessageFlyout();
+    SimpleMessageFlyout() : Flyout("SimpleMessageFlyout", "", "", nullptr, nullptr) {}
+    bool init() override;
 
-    void okButtonClickHandler(Object* item);
-
-private:
+    /// Adds the OK button.
     void createMenu();
+    void okButtonClickHandler(Object* item);
 };
 
 }  // namespace ZanuApp::Controls

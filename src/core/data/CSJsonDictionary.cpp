@@ -19,15 +19,15 @@ const Value& nullValue() {
     return null;
 }
 
-const Value& valueAt(const std::shared_ptr<const void>& value) {
-    return value ? *static_cast<const Value*>(value.get()) : nullValue();
+const Value& valueAt(const std::shared_ptr<const Value>& value) {
+    return value ? *value : nullValue();
 }
 
 std::string_view textOf(const Value& value) {
     return value.IsString() ? std::string_view(value.GetString(), value.GetStringLength()) : std::string_view();
 }
 
-const Value& memberOf(const std::shared_ptr<const void>& object, std::string_view name) {
+const Value& memberOf(const std::shared_ptr<const Value>& object, std::string_view name) {
     if (const Value& value = valueAt(object); value.IsObject()) {
         for (const auto& member : value.GetObject()) {
             if (textOf(member.name) == name) {
@@ -67,9 +67,9 @@ bool nestsDeeperThan(std::string_view json, int limit) {
 
 }  // namespace
 
-CSJsonDictionary CSJsonDictionary::viewOf(const void* value) const {
+CSJsonDictionary CSJsonDictionary::viewOf(const Value& value) const {
     CSJsonDictionary view;
-    view.value_ = {value_, value};
+    view.value_ = {value_, &value};
     return view;
 }
 
@@ -80,7 +80,7 @@ bool CSJsonDictionary::initWithDescription(const std::string& text) {
         if (nestsDeeperThan(json, kMaxDepth) || document->Parse(json).HasParseError()) {
             return false;
         }
-        value_ = std::shared_ptr<const Value>(document);
+        value_ = document;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -124,7 +124,7 @@ float CSJsonDictionary::getItemFloatValue(std::string_view name, float defaultVa
 }
 
 CSJsonDictionary CSJsonDictionary::getSubDictionary(std::string_view name) const {
-    return viewOf(&memberOf(value_, name));
+    return viewOf(memberOf(value_, name));
 }
 
 int CSJsonDictionary::getArrayItemCount(std::string_view name) const {
@@ -136,13 +136,13 @@ std::string CSJsonDictionary::getSubStringFromArray(std::string_view name, int i
 }
 
 CSJsonDictionary CSJsonDictionary::getSubItemFromArray(std::string_view name, int index) const {
-    return viewOf(&elementOf(memberOf(value_, name), index));
+    return viewOf(elementOf(memberOf(value_, name), index));
 }
 
 std::vector<CSJsonDictionary> CSJsonDictionary::getArrayItems(std::string_view name) const {
     std::vector<CSJsonDictionary> items;
     for (const Value& element : elementsOf(memberOf(value_, name))) {
-        items.push_back(viewOf(&element));
+        items.push_back(viewOf(element));
     }
     return items;
 }

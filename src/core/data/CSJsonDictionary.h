@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <rapidjson/fwd.h>
+
 namespace ZanuApp::Services {
 
 /// A JSON document, or a view of one value in it. It is cheap to copy, and a view keeps its document alive. Reading
@@ -15,6 +17,10 @@ class CSJsonDictionary {
 public:
     /// Deeper documents do not parse, so that neither this class nor a reader that recurses can run out of stack.
     static constexpr int kMaxDepth = 256;
+
+    CSJsonDictionary() = default;
+    /// A view of a value in the caller's own document, which must outlive it and every view taken from it.
+    explicit CSJsonDictionary(const rapidjson::Value& value) : value_(std::shared_ptr<void>(), &value) {}
 
     /// Parses standard JSON, up to a zero byte. On failure the dictionary stays as it was.
     bool initWithDescription(const std::string& text);
@@ -45,9 +51,9 @@ public:
     static std::string getFirstResultJsonFromArrayJson(const std::string& json, const std::string& key);
 
 private:
-    CSJsonDictionary viewOf(const void* value) const;
+    CSJsonDictionary viewOf(const rapidjson::Value& value) const;
 
-    std::shared_ptr<const void> value_;  // a value of the JSON library, sharing the ownership of its document
+    std::shared_ptr<const rapidjson::Value> value_;  // shares the ownership of a document that was parsed here
 };
 
 }  // namespace ZanuApp::Services

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include <rapidjson/document.h>
 #include <tinyxml2.h>
 
 #include "core/data/AttributeQuizSchema.h"
@@ -119,6 +120,12 @@ TEST(Json, FailedParseKeepsTheRootAndAViewOutlivesItsDictionary) {
     const CSJsonDictionary inner = json.getSubDictionary("inner");
     EXPECT_TRUE(json.initWithDescription(R"(["\")" + deep + "\"]")) << "brackets in a string are no nesting";
     EXPECT_EQ(inner.getItemIntValue("i", 0), 1);
+}
+
+TEST(Json, ViewsAValueOfTheCallersOwnDocument) {
+    rapidjson::Document document;
+    document.Parse(R"({"outer": {"inner": {"i": 4}}})");
+    EXPECT_EQ(CSJsonDictionary(document["outer"]).getSubDictionary("inner").getItemIntValue("i", 0), 4);
 }
 
 TEST(Json, ConvertsMapsAndCutsOutAFirstElement) {

@@ -299,6 +299,28 @@ TEST_F(Control, ACallbackGoesBeforeTheCommandAndMayRemoveItsButton) {
     EXPECT_FALSE(hasQuit());
 }
 
+TEST_F(Control, AClickReachesATargetOnlyWhileItLivesAndLeavesTheButtonAtRest) {
+    struct Shrinker : Node {
+        void shrink(Engine::Object* sender) {
+            ++*clicks;
+            dynamic_cast<Node&>(*sender).setScale(0.5F);
+        }
+        int* clicks = nullptr;
+    };
+    auto* const target = place(Engine::makePooled<Shrinker>());
+    target->clicks = &clicks;
+    CUIButton* const button = place(CUIButton::createButton("quit", "up.png", ProtocolHandler::QuitGame));
+    button->onClick(target, &Shrinker::shrink);
+    tap(kOn);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(button->scale(), 1);
+
+    target->removeFromParent();
+    tap(kOn);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(hasQuit());
+}
+
 TEST_F(Control, ButtonsWithNothingToDoDoNothing) {
     const Node* const idle = place(CUIButton::createButton("idle", "up.png", ProtocolHandler::NoAction));
     press(kOn);

@@ -49,11 +49,7 @@ public:
     /// A member of another object to call when there is no callback. The button does not keep that object alive.
     template <class Target>
     void onClick(Target* target, void (Target::*operation)(Object*)) {
-        targetCall_ = [watched = Engine::Weak(target), operation](Object* sender) {
-            if (watched) {
-                (watched.get()->*operation)(sender);
-            }
-        };
+        targetCall_ = callOn(target, operation);
     }
 
     void setToggleButton(bool toggles) { toggles_ = toggles; }

@@ -17,10 +17,6 @@ const CustomUserData* recordOf(const Engine::Node* node) {
     return Common::DomUtils::getData<CustomUserData>(node, CustomUserData::kKey);
 }
 
-void grow(Engine::Node& node, float by) {
-    node.setScale(node.scaleX() + by, node.scaleY() + by);
-}
-
 }  // namespace
 
 ClickBehavior::ClickBehavior(Engine::Widget* widget) : widget_(widget) {
@@ -50,9 +46,14 @@ void ClickBehavior::genericBottonsTouchHandler(Engine::Object* sender, TouchEven
     if (!record || record->action == ProtocolHandler::NoAction || type == TouchEventType::Moved) {
         return;
     }
-    grow(*widget_.get(), type == TouchEventType::Began ? -kDip : kDip);
+    const Engine::Ptr<Engine::Widget> widget = widget_.get();
+    const float change = type == TouchEventType::Began ? -kDip : kDip;
+    const Engine::Vec2 scale{widget->scaleX() + change, widget->scaleY() + change};
+    widget->setScale(scale.x, scale.y);
     if (type == TouchEventType::Ended) {
         handleTouchEnded(sender);
+        // Whatever the click did, the widget ends at its resting scale. An action would race with the next press.
+        widget->setScale(scale.x, scale.y);
     }
 }
 

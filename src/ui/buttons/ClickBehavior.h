@@ -18,6 +18,10 @@ public:
 
     /// A handler to call in place of the command.
     void onClick(SenderCallback handler) { handler_ = std::move(handler); }
+    template <class Target>
+    void onClick(Target* target, void (Target::*operation)(Engine::Object*)) {
+        onClick(callOn(target, operation));
+    }
     /// Clicks are dispatched at the release either way.
     void setImmediate(bool immediate) { immediate_ = immediate; }
     bool isImmediate() const { return immediate_; }

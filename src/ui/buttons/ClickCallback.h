@@ -12,4 +12,14 @@ using ClickCallback = std::function<void(Engine::Object* sender, Engine::TouchEv
 /// Hears which button or menu item was chosen.
 using SenderCallback = std::function<void(Engine::Object* sender)>;
 
+/// A callback that calls a member of `target`, for as long as something else keeps `target` alive.
+template <class Target>
+SenderCallback callOn(Target* target, void (Target::*operation)(Engine::Object*)) {
+    return [watched = Engine::Weak(target), operation](Engine::Object* sender) {
+        if (watched) {
+            (watched.get()->*operation)(sender);
+        }
+    };
+}
+
 }  // namespace ZanuApp::Controls

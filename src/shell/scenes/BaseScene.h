@@ -16,9 +16,10 @@ public:
     virtual void dispose() {}
     virtual void onBackKeyPressed() {}
 
-private:
+    /// The constructor adds the scene's own listener. Whoever adds another removes it.
     Engine::ListenerId addBackKeyListeners();
 
+private:
     Engine::ListenerId backKeyListener_;
 };
 

@@ -31,7 +31,9 @@ bool AppInit::Initialize() {
     TintWellFactory::registerWithBigFactory();
     BigFactory::registerWithCustomFactory(AdsLoader::kFactoryName, AdsLoader::injectCreateDependency);
     services.setUserDataManagerInstance(UserDataManager::getInstance());
-    delegate_ = std::make_unique<AppDelegate>();
+    if (!delegate_) {
+        delegate_ = std::make_unique<AppDelegate>();
+    }
     return true;
 }
 

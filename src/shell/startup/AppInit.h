@@ -11,12 +11,12 @@ class AppInit {
 public:
     static AppInit* getInstance();
     AppInit() { Initialize(); }
+    /// Run again, it puts the app's own services and pages back, and keeps the delegate.
+    bool Initialize();
 
     AppDelegate* getDelegate() const { return delegate_.get(); }
 
 private:
-    bool Initialize();
-
     std::unique_ptr<AppDelegate> delegate_;
 };
 

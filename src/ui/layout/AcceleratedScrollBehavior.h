@@ -47,10 +47,11 @@ public:
     virtual void onTouchesMoved(const Engine::Touches& touches, Engine::Event& event);
     virtual void onTouchesEnded(const Engine::Touches& touches, Engine::Event& event);
 
+    /// Starts a fling, if the last few moves went far enough and took long enough to measure.
+    void initParameters();
     void onAcceleratedScrollTick(float seconds);
 
 private:
-    void initParameters();
     void stopFling();
 
     Engine::Weak<Engine::Node> target_;

@@ -240,6 +240,13 @@ TEST_F(PianoPage, StillPlaysWithImagesMissing) {
     EXPECT_THAT(effectsHeard(), ElementsAre(EndsWith("animals/do.mp3")));
 }
 
+TEST_F(PianoPage, AFooterJoinsThePageBoxAtItsBottom) {
+    find<ZanuApp::Page::HomePageLayer>()->loadFooter();
+    const Node* const footer = findByImage("app/ui/strip_bottom.png")->parent();
+    EXPECT_EQ(footer->parent(), findByImage("app/backgrounds/background.png")->parent());
+    EXPECT_NEAR(footer->worldBox().minY(), 0, 0.01);
+}
+
 TEST_F(PianoPage, ThePixelTestReadsTheSpritesOwnPixel) {
     PianoBaseSprite* const speaker = show(PianoBaseSprite::create("app/ui/speaker.png"));
     speaker->setPosition(kSky);

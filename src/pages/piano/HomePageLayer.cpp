@@ -113,7 +113,7 @@ void HomePageLayer::loadContents() {
 }
 
 void HomePageLayer::loadFooter() {
-    Controls::addPageFooter(root_);
+    Controls::addPageFooter(root_, {.floats = false});
 }
 
 div* HomePageLayer::createTopPart() {

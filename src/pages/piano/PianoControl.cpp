@@ -62,7 +62,7 @@ void PianoControl::onTouchesMovedCustom(const Touches& touches, Event& event) {
     }
     releaseKeys(storedTouches_, event);
     if (key) {
-        // As a fresh press for the whole scene, so that a dialog that has opened meanwhile shields the keys.
+        // A fresh press for the whole scene. The finger's old touch is cancelled first, for whatever held it.
         EventDispatcher::get().dispatchTouch(Engine::TouchPhase::Began, touch.id, touch.location);
     }
 }

@@ -55,10 +55,14 @@ div* addPageHeader(div* page, const HeaderStyle& style, std::function<void()> on
 
 div* addPageFooter(div* page, const FooterStyle& style) {
     div* const footer = stripBox("app/ui/strip_bottom.png", style.width);
-    div* const room = div::create(footer->contentSize());
-    page->addChildToBottom(room);
-    footer->setPosition(room->position());
-    page->parent()->addChild(footer, Common::kTopZOrder);
+    if (style.floats) {
+        div* const room = div::create(footer->contentSize());
+        page->addChildToBottom(room);
+        footer->setPosition(room->position());
+        page->parent()->addChild(footer, Common::kTopZOrder);
+    } else {
+        page->addChildToBottom(footer);
+    }
 
     Sprite* const tools = spriteAtZ("app/ui/tools_paint.png", Common::kTopZOrder);
     footer->addChildToRight(tools);

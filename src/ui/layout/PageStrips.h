@@ -26,12 +26,14 @@ struct FooterStyle {
     StripWidth width = StripWidth::Image;
     /// Moves the picture of the tools from the footer's right edge.
     Engine::Vec2 toolsOffset{-10, 5};
+    /// A floating footer only takes its room in the page. It belongs to the page's parent, above everything else there.
+    bool floats = true;
 };
 
 /// Stacks the strip, with the button at its left edge and the logo after it, on the top of `page`.
 div* addPageHeader(div* page, const HeaderStyle& style, std::function<void()> onClick);
 
-/// Takes the strip's room at the bottom of `page`, but adds it to the page's parent, above everything else there.
+/// Stacks the strip, with the tools at its right edge, on the bottom of `page`.
 div* addPageFooter(div* page, const FooterStyle& style = {});
 
 }  // namespace ZanuApp::Controls

@@ -26,14 +26,13 @@ constexpr float kLargestMismatch = 0.15F;
 /// The black pixels of one number.
 struct Ink {
     std::vector<Vec2> pixels;
+    Vec2 sum;
 
-    Vec2 centre() const {
-        Vec2 sum;
-        for (const Vec2 pixel : pixels) {
-            sum += pixel;
-        }
-        return sum / static_cast<float>(pixels.size());
+    void add(Vec2 pixel) {
+        pixels.push_back(pixel);
+        sum += pixel;
     }
+    Vec2 centre() const { return sum / static_cast<float>(pixels.size()); }
 };
 
 bool isBlack(const Image& image, int x, int y) {
@@ -53,7 +52,7 @@ std::vector<Ink> findInk(const Image& image, float reach) {
                 const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
                 const auto near =
                     std::ranges::find_if(found, [&](const Ink& ink) { return ink.centre().distanceTo(pixel) < reach; });
-                (near == found.end() ? found.emplace_back() : *near).pixels.push_back(pixel);
+                (near == found.end() ? found.emplace_back() : *near).add(pixel);
             }
         }
     }

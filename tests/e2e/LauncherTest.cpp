@@ -52,14 +52,19 @@ bool LauncherTest::showsPicture() const {
     return false;
 }
 
-void LauncherTest::movePointer(Vec2 point) {
-    const Vec2 pixel = view_.pixelAtPoint(point);
-    desktop_.xdotool({"mousemove", "--window", std::to_string(desktop_.window()),
-                      std::to_string(static_cast<int>(pixel.x)), std::to_string(static_cast<int>(pixel.y))});
+void LauncherTest::movePointer(const std::vector<Vec2>& path) {
+    const std::string window = std::to_string(desktop_.window());
+    std::vector<std::string> commands;
+    for (const Vec2 point : path) {
+        const Vec2 pixel = view_.pixelAtPoint(point);
+        commands.insert(commands.end(), {"mousemove", "--window", window, std::to_string(static_cast<int>(pixel.x)),
+                                         std::to_string(static_cast<int>(pixel.y))});
+    }
+    desktop_.xdotool(commands);
 }
 
 void LauncherTest::press(Vec2 point) {
-    movePointer(point);
+    movePointer({point});
     desktop_.xdotool({"mousedown", "1"});
 }
 
@@ -68,15 +73,21 @@ void LauncherTest::release() {
 }
 
 void LauncherTest::click(Vec2 point) {
-    movePointer(point);
+    movePointer({point});
     desktop_.xdotool({"click", "1"});
 }
 
 void LauncherTest::drag(Vec2 from, Vec2 to, int steps) {
     press(from);
     for (int step = 1; step <= steps; ++step) {
-        movePointer(from + (to - from) * static_cast<float>(step) / static_cast<float>(steps));
+        movePointer({from + (to - from) * static_cast<float>(step) / static_cast<float>(steps)});
     }
+    release();
+}
+
+void LauncherTest::swipe(const std::vector<Vec2>& path) {
+    press(path.front());
+    movePointer(path);
     release();
 }
 

@@ -27,6 +27,8 @@ protected:
     void release();
     void click(Engine::Vec2 point);
     void drag(Engine::Vec2 from, Engine::Vec2 to, int steps = 12);
+    /// Passes the points at once, whereas each step of a drag takes as long as the machine needs to start a program.
+    void swipe(const std::vector<Engine::Vec2>& path);
     /// Takes X's names, such as "Escape".
     void pressKey(const std::string& key);
 
@@ -44,7 +46,7 @@ protected:
     std::filesystem::path dataFolder() const { return folder_.path() / "melodrift"; }
 
 private:
-    void movePointer(Engine::Vec2 point);
+    void movePointer(const std::vector<Engine::Vec2>& path);
     std::filesystem::path soundFile() const { return folder_.path() / "sound.raw"; }
 
     TemporaryFolder folder_;

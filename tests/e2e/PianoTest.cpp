@@ -27,6 +27,7 @@ constexpr Vec2 instrument(int index) {
 
 constexpr int kKeyA = 5;
 constexpr float kKeyAHertz = 440;
+constexpr float kLouderThanMusic = 0.4F;
 constexpr Color3 kKeyAColor{0x3d, 0x8b, 0xfd};
 constexpr Color3 kBackButtonColor{0xff, 0x9f, 0x1c};
 constexpr Color3 kGrassColor{0x5f, 0xce, 0x6b};
@@ -111,18 +112,29 @@ TEST_F(Piano, PlaysInTuneAndStaysSilentOnceAParentSwitchesItOff) {
     expectCleanExit();
 }
 
+TEST_F(Piano, StaysWhenTheAddressToOpenNamesNoPage) {
+    start({"--open", "gameUrl://scene/?id=Nowhere"});
+    ASSERT_TRUE(eventually([this] { return hasLogged("id=Nowhere\" names no page"); }));
+    ASSERT_TRUE(showsPiano());
+    playKeyA();
+    expectCleanExit();  // at the first Escape, so the address was not stacked
+}
+
 TEST_F(Piano, FastGlidesOverTheMusicDoNotClip) {
     start();
     ASSERT_TRUE(showsPiano());
-    const auto glide = [this] {
-        drag(key(0), key(7), 7);
-        drag(key(7), key(0), 7);
-    };
+    std::vector<Vec2> upAndDown;
+    for (int step = -7; step <= 7; ++step) {
+        upAndDown.push_back(key(7 - std::abs(step)));
+    }
     for (const int index : {2, 0, 1, 3, 4}) {
         const Vec2 rim = instrument(index) + Vec2{0, -33};
         click(instrument(index));
         ASSERT_TRUE(shows(rim, Engine::kWhite)) << "instrument " << index << " is not chosen";
-        EXPECT_GT(listen(0.5F, glide).peak(), 0.2F);
+        const Recording before = sound();
+        swipe(upAndDown);
+        EXPECT_TRUE(eventually([&] { return sound().since(before).peak() > kLouderThanMusic; })) << index;
+        listen(0.5F);
     }
     EXPECT_LT(sound().peak(), 0.99F);
     expectCleanExit();

@@ -64,14 +64,6 @@ TEST_F(Launcher, ShowsTheAppAndQuitsOnEscape) {
     EXPECT_THAT(log(), Not(testing::ContainsRegex("WARNING in native|WARNING: JNI")));
 }
 
-TEST_F(Launcher, SaysWhenTheAddressToOpenNamesNoPageAndRunsOn) {
-    start({"--open", "gameUrl://scene/?id=Nowhere"});
-    EXPECT_TRUE(eventually([this] { return hasLogged("id=Nowhere\" names no page"); }));
-    EXPECT_TRUE(showsPicture());
-    pressKey("Escape");
-    EXPECT_EQ(exitCode(), 0);
-}
-
 TEST_F(Launcher, TakesItsOptionsInAnyLocaleAndQuitsWhenClosed) {
     const auto folder = dataFolder() / "Zoë's 🎹";
     start({"--size", "1024x768", "--data-dir", folder}, {{"LC_ALL", "C"}, {"SDL_AUDIODRIVER", "none"}});

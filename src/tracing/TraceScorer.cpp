@@ -75,6 +75,8 @@ const TraceScorer::Matrix& TraceScorer::createMatrix(const AngleSequence& first,
 }
 
 float TraceScorer::DTW(std::size_t rows, std::size_t columns) {
+    rows = std::min(rows, distanceMatrix_.size());
+    columns = std::min(columns, distanceMatrix_.empty() ? 0 : distanceMatrix_.front().size());
     reset(costMatrix_, rows + 1, columns + 1, kUnreachable);
     costMatrix_[0][0] = 0;
     for (std::size_t row = 0; row < rows; ++row) {

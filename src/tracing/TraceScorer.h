@@ -36,7 +36,7 @@ public:
     float computeDTWValue(const AngleSequence& first, const AngleSequence& second);
     /// Measures from each element of `first`, by row, to each of `second`, and keeps the result for `DTW`.
     const Matrix& createMatrix(const AngleSequence& first, const AngleSequence& second);
-    /// The whole cost of aligning that many elements of the sequences last measured, which must hold as many.
+    /// The whole cost of aligning that many elements of the sequences last measured, or as many as they hold.
     float DTW(std::size_t rows, std::size_t columns);
 
 private:

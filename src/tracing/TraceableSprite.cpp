@@ -9,9 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/View.h"
-#include "tracing/ImagePoints.h"
-#include "tracing/TraceScorer.h"
-#include "tracing/TracingData.h"
 #include "ui/dom/DomUtils.h"
 
 namespace ZanuApp::Controls {
@@ -102,6 +99,7 @@ void TraceableSprite::convertToTraceableSprite(float scale) {
 void TraceableSprite::setDefaultParameters(float scale) {
     style_ = {};
     matcher_ = {};
+    scorer_ = {};
     mode_ = Mode::Inactive;
     scratching_ = false;
     guideHandEnabled_ = false;
@@ -259,7 +257,7 @@ void TraceableSprite::extendStroke(Vec2 touch, Vec2 pathPoint) {
 
 float TraceableSprite::getDTWCoefficient() {
     drawnPoints_ = Tracing::deleteClosePointsInSequence(drawnPoints_);
-    return Tracing::TraceScorer().score(drawnPoints_, pathPoints_);
+    return scorer_.score(drawnPoints_, pathPoints_);
 }
 
 void TraceableSprite::showGuiderHand() {
@@ -320,7 +318,7 @@ void TraceableSprite::stamp(Sprite* sprite, Vec2 point) {
     }
 }
 
-void TraceableSprite::putColor(Vec2 point) {
+void TraceableSprite::putColor(Vec2 point, bool /*canvasOpen*/) {
     if (brush_) {
         brush_->setColor(Utilities::parseHexColor(style_.tracingColorCode));
         stamp(brush_, point);

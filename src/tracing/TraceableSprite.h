@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "engine/render/Canvas.h"
+#include "tracing/ImagePoints.h"
 #include "tracing/PathMatcher.h"
+#include "tracing/TraceScorer.h"
+#include "tracing/TracingData.h"
 
 namespace ZanuApp::Controls {
 
@@ -87,20 +90,31 @@ public:
     const Tracing::Points& pathPoints() const { return pathPoints_; }
     /// The path index that a move matches from `currentIndex`, or -1. It moves the last-good marks and raises events.
     int getNearestIndex(Engine::Vec2 touch, int currentIndex, Engine::Vec2& nearestPoint);
-    /// Thins the trail and scores it against the path: see `TraceScorer`.
-    float getDTWCoefficient();
 
     /// Points, for a moment, to where the child should go on; at the end of the path it raises the match instead.
     void showGuiderHand();
     void removeGuiderHand();
+
+    // Scoring, as `TraceScorer` tells it. The sprite keeps the matrices of its last comparison.
+
+    /// Thins the trail and scores it against the path.
+    float getDTWCoefficient();
+    float computeDTWValue(const Tracing::AngleSequence& first, const Tracing::AngleSequence& second) {
+        return scorer_.computeDTWValue(first, second);
+    }
+    const Tracing::TraceScorer::Matrix& createMatrix(const Tracing::AngleSequence& first,
+                                                     const Tracing::AngleSequence& second) {
+        return scorer_.createMatrix(first, second);
+    }
+    float DTW(std::size_t rows, std::size_t columns) { return scorer_.DTW(rows, columns); }
 
     // The trail
 
     const Tracing::Points& drawnPoints() const { return drawnPoints_; }
     void constructCanvasAndBrushes();
     void refreshCanvas();
-    /// One stamp of the brush.
-    void putColor(Engine::Vec2 point);
+    /// One stamp of the brush. The canvas gathers a frame's stamps by itself, so it is as good as always open.
+    void putColor(Engine::Vec2 point, bool canvasOpen = false);
     /// Stamps from the stroke's last point to `point`, along a curve that bends as the stroke did.
     void smoothCurve(Engine::Vec2 point);
     /// Stamps one point of the curve, and answers how far it is from the second control point.
@@ -118,6 +132,28 @@ public:
     static bool createDirectory(const std::string& name);
     /// The letter's pixels, loaded on first use; null when they cannot be.
     Engine::Image* getImageData();
+
+    // Operations that need nothing of a sprite. Their own headers describe them.
+
+    static constexpr auto& calculateDistance = Tracing::calculateDistance;
+    static constexpr auto& getAngle = Tracing::getAngle;
+    static constexpr auto& getBezierPoint = Tracing::getBezierPoint;
+    static constexpr auto& getNearestPointInSequence = Tracing::getNearestPointInSequence;
+    static constexpr auto& scaleSequenceX = Tracing::scaleSequenceX;
+    static constexpr auto& deleteClosePointsInSequence = Tracing::deleteClosePointsInSequence;
+
+    static constexpr auto& convertToAngleSequence = Tracing::convertToAngleSequence;
+    static constexpr auto& shiftSequence = Tracing::shiftSequence;
+    static constexpr auto& calculateAngleDistance = Tracing::calculateAngleDistance;
+
+    static constexpr auto& getPointsFromImageTrain = Tracing::getPointsFromImageTrain;
+    static constexpr auto& getPointsFromImageTest = Tracing::getPointsFromImageTest;
+    static constexpr auto& getColorFromxy = Tracing::getColorFromxy;
+    static constexpr auto& getxyFromColor = Tracing::getxyFromColor;
+    static constexpr auto& writePointsInImage = Tracing::writePointsInImage;
+
+    static constexpr auto& getFileNameFromPath = Tracing::getFileNameFromPath;
+    static constexpr auto& parseTrainingDataJson = Tracing::parseTrainingDataJson;
 
 protected:
     bool guideHandEnabled_ = false;  // a miss in point-matcher mode shows the guide hand
@@ -154,6 +190,7 @@ private:
 
     Tracing::Points pathPoints_;
     Tracing::PathMatcher matcher_;
+    Tracing::TraceScorer scorer_;
     Tracing::Points trainingPoints_;  // the letter's pixels
     Tracing::Points strokePoints_;    // the moves since the finger went down
     Tracing::Points drawnPoints_;     // every move and stamp of the trail, from which it is painted again

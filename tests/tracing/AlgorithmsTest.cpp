@@ -82,6 +82,7 @@ TEST(TraceScorer, CostsTheCheapestAlignment) {
     TraceScorer scorer;
     EXPECT_FLOAT_EQ(scorer.computeDTWValue({{0, 0, 0}, {0, 0, 3}, {20, 3, 4}}, {{0, 0, 0}, {20, 0, 0}}), 8.0F / 5);
     EXPECT_FLOAT_EQ(scorer.DTW(3, 2), 8);
+    EXPECT_FLOAT_EQ(scorer.DTW(30, 20), 8) << "no further than what was measured";
 }
 
 TEST(TraceScorer, ForgivesAShiftOnItsGridButNotAnotherShape) {

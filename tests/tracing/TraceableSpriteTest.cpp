@@ -357,6 +357,10 @@ TEST_F(LetterTracing, TheTracedLetterScoresBetterThanAScribble) {
     EXPECT_EQ(letter->getDTWCoefficient(), 10000);
     traceL();
     const float traced = letter->getDTWCoefficient();
+    const auto angles = letter->convertToAngleSequence(letter->pathPoints());
+    EXPECT_EQ(letter->computeDTWValue(angles, angles), 0);
+    EXPECT_EQ(letter->createMatrix({{0, 0, 0}}, TraceableSprite::shiftSequence({{0, 0, 0}}, 3, 4))[0][0], 5);
+    EXPECT_EQ(letter->DTW(1, 1), 5);
 
     placeForTesting();
     letter->setScratching(true);

@@ -6,9 +6,17 @@
 
 namespace ZanuApp::Common {
 
+namespace {
+
+/// Read as unsigned, a negative bound lies beyond every length.
+std::uint32_t asBound(int length) {
+    return static_cast<std::uint32_t>(length);
+}
+
+}  // namespace
+
 struct PathFinder::Search {
     MatrixElement end;
-    std::uint32_t minLength;
     std::uint32_t maxLength;
     Path path;
     Paths found;
@@ -24,41 +32,45 @@ PathFinder::PathFinder(int columns, int rows) : columns_(columns), rows_(rows) {
 
 PathFinder::Paths PathFinder::getPath(int startColumn, int startRow, int endColumn, int endRow, int minLength,
                                       int maxLength) const {
-    const MatrixElement start{startColumn, startRow};
-    // Read as unsigned, a negative bound lies beyond every length.
-    Search search{.end = {endColumn, endRow},
-                  .minLength = maxLength == kAnyLength ? 0 : static_cast<std::uint32_t>(minLength),
-                  .maxLength = static_cast<std::uint32_t>(maxLength)};
-    if (isValidIndex(start) && isValidIndex(search.end)) {
-        getPathImpl(start, search);
+    Paths paths = getPathImpl({startColumn, startRow}, {endColumn, endRow}, {}, maxLength);
+    if (maxLength != kAnyLength) {
+        std::erase_if(paths, [&](const Path& path) { return path.size() < asBound(minLength); });
+    }
+    return paths;
+}
+
+PathFinder::Paths PathFinder::getPathImpl(MatrixElement cell, MatrixElement end, Path path, int maxLength) const {
+    Search search{.end = end, .maxLength = asBound(maxLength), .path = std::move(path)};
+    if (isValidIndex(cell) && isValidIndex(end)) {
+        visit(cell, search);
     }
     return std::move(search.found);
 }
 
-void PathFinder::getPathImpl(MatrixElement cell, Search& search) const {
+PathFinder::Paths PathFinder::processNode(const MatrixElement* next, MatrixElement end, Path path) const {
+    return next && !isRestrictedPath({next}, path) ? getPathImpl(*next, end, std::move(path)) : Paths();
+}
+
+void PathFinder::visit(MatrixElement cell, Search& search) const {
+    if (search.path.size() >= search.maxLength) {
+        return;
+    }
     search.path.push_back(cell);
-    const std::size_t length = search.path.size();
     if (cell == search.end) {
-        if (length >= search.minLength && length <= search.maxLength) {
-            search.found.push_back(search.path);
-        }
-    } else if (length < search.maxLength) {
+        search.found.push_back(search.path);
+    } else {
         for (const MatrixElement* next : {getRight(cell), getBottom(cell), getLeft(cell), getTop(cell)}) {
-            processNode(next, cell, search);
+            if (next && mayStep(cell, *next, search.path)) {
+                visit(*next, search);
+            }
         }
     }
     search.path.pop_back();
 }
 
-void PathFinder::processNode(const MatrixElement* next, MatrixElement from, Search& search) const {
-    if (!next) {
-        return;
-    }
-    const bool refused = next->row == from.row ? isRestrictedPath({next, getBottom(*next), getTop(*next)}, search.path)
-                                               : isRestrictedPath({next, getLeft(*next), getRight(*next)}, search.path);
-    if (!refused) {
-        getPathImpl(*next, search);
-    }
+bool PathFinder::mayStep(MatrixElement from, const MatrixElement& next, const Path& path) const {
+    return next.row == from.row ? !isRestrictedPath({&next, getBottom(next), getTop(next)}, path)
+                                : !isRestrictedPath({&next, getLeft(next), getRight(next)}, path);
 }
 
 bool PathFinder::isValidIndex(MatrixElement cell) const {

@@ -29,6 +29,12 @@ public:
     Paths getPath(int startColumn, int startRow, int endColumn, int endRow, int minLength = kAnyLength,
                   int maxLength = kAnyLength) const;
 
+    /// The ways to go on from `path` through `cell` to `end`, each with `path` at its front. None for a cell outside
+    /// the grid.
+    Paths getPathImpl(MatrixElement cell, MatrixElement end, Path path, int maxLength = kAnyLength) const;
+    /// The same, but none either for a cell that is null or on the path already.
+    Paths processNode(const MatrixElement* next, MatrixElement end, Path path) const;
+
     bool isValidIndex(MatrixElement cell) const;
     bool hasRight(MatrixElement cell) const { return cell.column + 1 < columns_; }
     bool hasBottom(MatrixElement cell) const { return cell.row + 1 < rows_; }
@@ -55,8 +61,8 @@ public:
 private:
     struct Search;
 
-    void getPathImpl(MatrixElement cell, Search& search) const;
-    void processNode(const MatrixElement* next, MatrixElement from, Search& search) const;
+    void visit(MatrixElement cell, Search& search) const;
+    bool mayStep(MatrixElement from, const MatrixElement& next, const Path& path) const;
 
     int columns_;
     int rows_;

@@ -60,6 +60,14 @@ TEST(PathFinder, KeepsPathsWithinTheLengthBounds) {
     }
 }
 
+TEST(PathFinder, GoesOnFromAPathAlreadyBegun) {
+    const PathFinder finder(3, 2);
+    const PathFinder::Path begun{{0, 0}};
+    EXPECT_EQ(spelled(finder.processNode(finder.getBottom({0, 0}), {2, 0}, begun)), Texts{"00 01 11 21 20"});
+    EXPECT_EQ(spelled(finder.processNode(finder.getAt({0, 0}), {2, 0}, begun)), Texts{});
+    EXPECT_EQ(spelled(finder.processNode(finder.getTop({0, 0}), {2, 0}, begun)), Texts{});
+}
+
 TEST(PathFinder, ResultsOutliveLaterCallsAndDisposal) {
     PathFinder finder(2, 1);
     const auto there = finder.getPath(0, 0, 1, 0);

@@ -29,8 +29,8 @@ bool AdRotatorCore::createAd() {
     if (!loader_) {
         return false;
     }
-    loader_->setAdEventCallbacks({this, &AdRotatorCore::onLoaded, &AdRotatorCore::onComplete,
-                                  &AdRotatorCore::onCancelled, &AdRotatorCore::onError});
+    loader_->setAdEventCallbacks(this, &AdRotatorCore::onLoaded, &AdRotatorCore::onComplete,
+                                 &AdRotatorCore::onCancelled, &AdRotatorCore::onError);
     loader_->createAd();
     addChild(loader_);
     return true;

@@ -13,9 +13,10 @@ void* AdsLoader::injectCreateDependency(void* record) {
 
 bool AdsLoader::createImpl() {
     Engine::log("VxLog::AdsLoader::createImpl");
+    using Callback = UIInterop::Callback;
     return UIInterop::getInstance()->createJniAd(
-        record(), {static_cast<AdsLoaderBase*>(this), &AdsLoader::onLoaded, &AdsLoader::onComplete,
-                   &AdsLoader::onCancel, &AdsLoader::onError});
+        record(), this, static_cast<Callback>(&AdsLoader::onLoaded), static_cast<Callback>(&AdsLoader::onComplete),
+        static_cast<Callback>(&AdsLoader::onCancel), static_cast<Callback>(&AdsLoader::onError));
 }
 
 bool AdsLoader::showImpl() {

@@ -22,11 +22,6 @@ bool AdsLoaderBase::dispose() {
     return true;
 }
 
-bool AdsLoaderBase::setAdEventCallbacks(AdCallBackSchema callbacks) {
-    callbacks_ = std::move(callbacks);
-    return true;
-}
-
 void AdsLoaderBase::onLoaded(const std::string& /*adId*/) {
     if (callbacks_.hears(&AdCallBackSchema::onLoaded)) {
         loaded_ = true;

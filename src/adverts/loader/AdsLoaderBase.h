@@ -23,7 +23,14 @@ public:
     bool show();
     bool hide();
     bool dispose();
-    bool setAdEventCallbacks(AdCallBackSchema callbacks);
+    /// `target` is not kept alive.
+    template <class Target>
+    bool setAdEventCallbacks(Target* target, AdCallBackSchema::Member<Target> loaded,
+                             AdCallBackSchema::Member<Target> complete, AdCallBackSchema::Member<Target> cancel,
+                             AdCallBackSchema::Member<Target> error) {
+        callbacks_ = {target, loaded, complete, cancel, error};
+        return true;
+    }
 
     /// Stays true after the ad has ended.
     virtual bool isLoaded() const { return loaded_; }

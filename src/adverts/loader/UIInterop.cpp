@@ -11,9 +11,10 @@ UIInterop* UIInterop::getInstance() {
     return bridge.get();
 }
 
-bool UIInterop::createJniAd(const AdsCoreSchema& record, AdCallBackSchema callbacks) {
+bool UIInterop::createJniAd(const AdsCoreSchema& record, Engine::Object* target, Callback onLoaded, Callback onComplete,
+                            Callback onCancel, Callback onError) {
     Engine::log("VxLog::UIInterop::createJniAd");
-    callbacks_[record.vxAdId] = std::move(callbacks);
+    callbacks_[record.vxAdId] = {target, onLoaded, onComplete, onCancel, onError};
     JniAdControls::getInstance()->createAd(record);
     return true;
 }

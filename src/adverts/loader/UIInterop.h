@@ -9,7 +9,8 @@ class UIInterop : public UIInteropBase {
 public:
     static UIInterop* getInstance();
 
-    bool createJniAd(const AdsCoreSchema& record, AdCallBackSchema callbacks) override;
+    bool createJniAd(const AdsCoreSchema& record, Engine::Object* target, Callback onLoaded, Callback onComplete,
+                     Callback onCancel, Callback onError) override;
     bool disposeJniAd(const AdsCoreSchema& record) override;
     bool showJniAd(const AdsCoreSchema& record) override;
     bool hideJniAd(const AdsCoreSchema& record) override;

@@ -12,10 +12,14 @@ namespace ZanuApp::Common {
 /// remembers who listens to each. Main thread only.
 class UIInteropBase {
 public:
+    /// A member function of the target.
+    using Callback = AdCallBackSchema::Callback;
+
     virtual ~UIInteropBase() = default;
 
-    /// `callbacks` replaces whoever listened to the record's ad id.
-    virtual bool createJniAd(const AdsCoreSchema& record, AdCallBackSchema callbacks) = 0;
+    /// `target` replaces whoever listened to the record's ad id.
+    virtual bool createJniAd(const AdsCoreSchema& record, Engine::Object* target, Callback onLoaded,
+                             Callback onComplete, Callback onCancel, Callback onError) = 0;
     virtual bool disposeJniAd(const AdsCoreSchema& record) = 0;
     virtual bool showJniAd(const AdsCoreSchema& record) = 0;
     virtual bool hideJniAd(const AdsCoreSchema& record) = 0;

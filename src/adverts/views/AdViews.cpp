@@ -68,19 +68,19 @@ void JavaAdView::logInit() const {
 
 AdmobAdView::AdmobAdView() : JavaAdView(kAdmobBanner) {}
 
-AdView* AdmobAdView::create(const AdsCoreSchema& record) {
+AdmobAdView* AdmobAdView::create(const AdsCoreSchema& record) {
     return makePooled<AdmobAdView>(record.adUnitId, record.vxAdId, record.isChildDirected);
 }
 
 AdmobNativeAdView::AdmobNativeAdView() : JavaAdView(kAdmobNativeBanner) {}
 
-AdView* AdmobNativeAdView::create(const AdsCoreSchema& record) {
+AdmobNativeAdView* AdmobNativeAdView::create(const AdsCoreSchema& record) {
     return makePooled<AdmobNativeAdView>(record.adUnitId, record.vxAdId, record.isChildDirected);
 }
 
 AdmobFullScreenAdView::AdmobFullScreenAdView() : JavaAdView(kAdmobFullScreen) {}
 
-AdView* AdmobFullScreenAdView::create(const AdsCoreSchema& record) {
+AdmobFullScreenAdView* AdmobFullScreenAdView::create(const AdsCoreSchema& record) {
     return makePooled<AdmobFullScreenAdView>(record.adUnitId, record.vxAdId);
 }
 
@@ -90,6 +90,6 @@ bool AdmobFullScreenAdView::isLoaded() const {
 
 KidozFullScreenAdView::KidozFullScreenAdView() : JavaAdView(kKidozFullScreen) {}
 
-AdView* KidozFullScreenAdView::create(const AdsCoreSchema& record) {
+KidozFullScreenAdView* KidozFullScreenAdView::create(const AdsCoreSchema& record) {
     return makePooled<KidozFullScreenAdView>(record.adUnitId, record.vxAdId);
 }

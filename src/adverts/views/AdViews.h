@@ -30,19 +30,19 @@ private:
 
 class AdmobAdView : public JavaAdView {
 public:
-    static AdView* create(const ZanuApp::Common::AdsCoreSchema& record);
+    static AdmobAdView* create(const ZanuApp::Common::AdsCoreSchema& record);
     AdmobAdView();
 };
 
 class AdmobNativeAdView : public JavaAdView {
 public:
-    static AdView* create(const ZanuApp::Common::AdsCoreSchema& record);
+    static AdmobNativeAdView* create(const ZanuApp::Common::AdsCoreSchema& record);
     AdmobNativeAdView();
 };
 
 class AdmobFullScreenAdView : public JavaAdView {
 public:
-    static AdView* create(const ZanuApp::Common::AdsCoreSchema& record);
+    static AdmobFullScreenAdView* create(const ZanuApp::Common::AdsCoreSchema& record);
     AdmobFullScreenAdView();
 
     /// The only helper that can be asked.
@@ -51,6 +51,6 @@ public:
 
 class KidozFullScreenAdView : public JavaAdView {
 public:
-    static AdView* create(const ZanuApp::Common::AdsCoreSchema& record);
+    static KidozFullScreenAdView* create(const ZanuApp::Common::AdsCoreSchema& record);
     KidozFullScreenAdView();
 };

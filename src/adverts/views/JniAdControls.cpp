@@ -15,11 +15,16 @@ struct Kind {
     AdView* (*createView)(const AdsCoreSchema&);
 };
 
+template <class View>
+AdView* viewFor(const AdsCoreSchema& record) {
+    return View::create(record);
+}
+
 constexpr std::array kKinds{
-    Kind{AdProvider::kAdmob, AdType::kBanner, AdmobAdView::create},
-    Kind{AdProvider::kAdmob, AdType::kNativeBanner, AdmobNativeAdView::create},
-    Kind{AdProvider::kAdmob, AdType::kFullScreen, AdmobFullScreenAdView::create},
-    Kind{AdProvider::kKidoz, AdType::kFullScreen, KidozFullScreenAdView::create},
+    Kind{AdProvider::kAdmob, AdType::kBanner, viewFor<AdmobAdView>},
+    Kind{AdProvider::kAdmob, AdType::kNativeBanner, viewFor<AdmobNativeAdView>},
+    Kind{AdProvider::kAdmob, AdType::kFullScreen, viewFor<AdmobFullScreenAdView>},
+    Kind{AdProvider::kKidoz, AdType::kFullScreen, viewFor<KidozFullScreenAdView>},
 };
 
 }  // namespace

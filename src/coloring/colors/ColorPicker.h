@@ -92,6 +92,8 @@ public:
     /// A strip of the palette's swatches.
     void createNode();
     Engine::Node* getNode();
+    /// The node built last, for as long as it lives.
+    Engine::Node* node() const { return node_.get(); }
     /// In these two, positions count from the window's centre.
     Engine::Node* getColorBoard(const Schema::ColorBoard& board);
     Engine::Node* getPencilColorBoard(const Schema::ColorBoard& board);

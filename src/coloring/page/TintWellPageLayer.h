@@ -60,8 +60,8 @@ public:
 
     // History and saving. Clearing is in neither stack, and a new touch keeps the redo stack.
 
-    const SnapshotStack& undoStack() const { return undoStack_; }
-    const SnapshotStack& redoStack() const { return redoStack_; }
+    SnapshotStack& undoStack() { return undoStack_; }
+    SnapshotStack& redoStack() { return redoStack_; }
     void saveImageInBuffer(SnapshotStack& stack);
     void undo() { restore(undoStack_, redoStack_, "No undo available"); }
     void redo() { restore(redoStack_, undoStack_, "No redo available"); }

@@ -227,7 +227,8 @@ Node* Control::getThumbnailTile(const ClusterTileData& tile) {
     Sprite* const picture = Controls::AsyncSprite::create(tile.imgUri);
     picture->setScale(kThumbnailScale);
     addInCentre(frame, picture);
-    if (SavedPictures::isSaved(Url::getParam(tile.targetUri, "imgUri"))) {
+    const std::string opened = Url::getParam(tile.targetUri, "imgUri");
+    if (!opened.empty() && SavedPictures::isSaved(opened)) {
         addSavedBadge(frame);
     }
     return frame;

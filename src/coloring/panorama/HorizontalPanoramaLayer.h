@@ -21,14 +21,14 @@ public:
     void onTouchesBegan(const Engine::Touches& touches, Engine::Event& event) override;
     void onPanoramaMoved(const Engine::Touches& touches, Engine::Event& event) override;
 
-    /// The row alone, without the bands and the gap after the last cluster.
-    Engine::Size getPanoramaSize() override;
-
-protected:
     void getPanoramaMetaData() override;
     void addChromeElements() override {}
     void createClusterNodesFromMetaData() override;
     void addClusterNodesToParallexNode() override;
+    /// The row alone, without the bands and the gap after the last cluster.
+    Engine::Size getPanoramaSize() override;
+
+protected:
     Limits limits() const override;
 
     const std::string& panoramaId() const { return panoramaId_; }

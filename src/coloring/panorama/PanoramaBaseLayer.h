@@ -35,6 +35,16 @@ public:
     virtual void movePanoramaTo(Engine::Vec2 position) { parallaxNode_->setPosition(position); }
     Engine::Vec2 panoramaPosition() const { return parallaxNode_->position(); }
 
+    // The steps of building, in their order
+
+    virtual void getPanoramaMetaData() = 0;
+    virtual void addChromeElements() = 0;
+    virtual void createClusterNodesFromMetaData() = 0;
+    virtual void createParallexNode();
+    virtual void addClusterNodesToParallexNode() = 0;
+
+    virtual Engine::Size getPanoramaSize() = 0;
+
     // Callbacks for a page's own buttons
 
     static void navigateToUriCallback(Object* sender, Engine::TouchEventType type, const std::string& address);
@@ -50,15 +60,6 @@ protected:
         Engine::Vec2 most;
     };
 
-    // The steps of building, in their order
-
-    virtual void getPanoramaMetaData() = 0;
-    virtual void addChromeElements() = 0;
-    virtual void createClusterNodesFromMetaData() = 0;
-    virtual void createParallexNode();
-    virtual void addClusterNodesToParallexNode() = 0;
-
-    virtual Engine::Size getPanoramaSize() = 0;
     virtual Limits limits() const;
 
     bool isBuilt() const { return parallaxNode_ != nullptr; }

@@ -20,6 +20,9 @@ public:
     ~PanoramaPageLayer() override;
 
     void onEnter() override;
+    // Both fill the page box that entry has made.
+    void loadHeader();
+    void loadFooter();
 
     void createAd();
     void showAd() const { panelAd_.show(); }
@@ -28,9 +31,6 @@ public:
     static void navigateToHome();
 
 private:
-    void loadHeader();
-    void loadFooter();
-
     Common::PageAd panelAd_;
     Controls::div* pageContainer_ = nullptr;
 };

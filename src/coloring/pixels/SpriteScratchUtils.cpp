@@ -141,7 +141,7 @@ Coordinates SpriteScratchUtils::getSmoothPoints(const Coordinates& points, int w
     return curve;
 }
 
-Points SpriteScratchUtils::getSmoothedScratchPoints(const Coordinates& points) {
+Points SpriteScratchUtils::getSmoothedScratchPoints(const Coordinates& points, const std::uint8_t* /*unused*/) {
     return points.empty() ? Points() : toPoints({points.back()});
 }
 
@@ -181,7 +181,7 @@ Coordinate SpriteScratchUtils::strokeCentreAt(Coordinate sample) const {
     return {sample.x + (right - left) / 2, sample.y + (crawl(width_) - crawl(-width_)) / 2};
 }
 
-Points SpriteScratchUtils::getSmoothedTracePoints(const Coordinates& points) {
+Points SpriteScratchUtils::getSmoothedTracePoints(const Coordinates& points, const std::uint8_t* /*unused*/) {
     Points path;
     generateTracePath(path);
     return points.empty() ? Points() : toPoints(tracePixels_);

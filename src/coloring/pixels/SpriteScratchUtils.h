@@ -39,7 +39,7 @@ public:
     /// A curve that rounds off the newest `window` points. Up to two points come back as they are.
     static Coordinates getSmoothPoints(const Coordinates& points, int window = 3);
     /// The newest point alone.
-    static Points getSmoothedScratchPoints(const Coordinates& points);
+    static Points getSmoothedScratchPoints(const Coordinates& points, const std::uint8_t* unused = nullptr);
 
     // Tracing
 
@@ -47,7 +47,7 @@ public:
     /// the cells row by row, with `kNowhere` in those without a stroke.
     const Coordinates& generateTracePath(Points& path);
     /// Runs `generateTracePath` and answers `tracePixels`, or nothing for no points.
-    Points getSmoothedTracePoints(const Coordinates& points);
+    Points getSmoothedTracePoints(const Coordinates& points, const std::uint8_t* unused = nullptr);
     /// The marks found by every run so far.
     const Coordinates& tracePixels() const { return tracePixels_; }
     /// How many trace pixels follow one another from `pixel` on, `step` bytes apart: at most ten, inside the buffer.

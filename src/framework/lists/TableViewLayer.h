@@ -18,7 +18,7 @@ public:
     /// Takes the frame that the list's layout names, and fills it with a new table in place of any earlier one.
     Engine::TableView* render(const Schema::ListViewData& list);
 
-    Engine::ScrollDirection getScrollDirection() const { return direction_; }
+    virtual Engine::ScrollDirection getScrollDirection() const { return direction_; }
 
     std::size_t numberOfCellsInTableView(Engine::TableView* /*table*/) override { return items_.size(); }
     Engine::Size tableCellSizeForIndex(Engine::TableView* table, std::size_t index) override;

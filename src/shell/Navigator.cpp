@@ -183,7 +183,10 @@ void navigateToLayer(const std::string& uri) {
 
 bool navigateBack() {
     if (isHome()) {
-        Stage::get().quit();
+        // Clicks arrive late: a back button's can follow the back key while its page is already on the way out.
+        if (!Stage::get().pendingScene()) {
+            Stage::get().quit();
+        }
         return false;
     }
     navigateToUri(navStack()[navStack().size() - 2], true);

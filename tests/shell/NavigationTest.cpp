@@ -78,6 +78,14 @@ TEST_F(Navigation, BackWalksDialogsThenPagesAndThenQuits) {
     EXPECT_FALSE(Engine::Stage::get().isAnimating());
 }
 
+TEST_F(Navigation, ALateClickOnABackButtonDoesNotQuitAfterTheKeyHasLeftThePage) {
+    open(addressOf("A"));
+    scene()->schedule("click", 0, [](float) { navigateBack(); });
+    pressBack();
+    EXPECT_EQ(page(), "HomePage");
+    EXPECT_FALSE(hasQuit());
+}
+
 TEST_F(Navigation, BackKeepsItsOrderWhenDialogsCloseOutOfOrder) {
     const Engine::Ptr<Flyout> late = Flyout::create("late", "", "", nullptr, nullptr);
     Flyout* const first = ask("first");

@@ -19,7 +19,8 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS items (key BLOB PRIMARY KEY, value BLOB NOT NULL);";
 
 bool meansDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+    // The statements are fixed, so a plain error in one says that the table is not the one that was made here.
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
 /// Runs one statement. `answer` gets the first column of its first row, if it has one.

@@ -28,7 +28,8 @@ void navigateToUri(const std::string& uri, bool isBack = false);
 bool navigateToUriImpl(const std::string& uri);
 /// The address's "transition" parameter names the layer's entrance.
 void navigateToLayer(const std::string& uri);
-/// Builds the previous page afresh. With none it answers false, and ends the application unless a page is about to open.
+/// Builds the previous page afresh. With none it answers false, and ends the application unless a page is about to
+/// open.
 bool navigateBack();
 void navigateToHome();
 void navigateToSplashScreen();

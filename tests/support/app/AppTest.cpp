@@ -115,16 +115,22 @@ bool AppTest::isGateOpen() {
     return dynamic_cast<ZanuApp::Controls::ParentalFlyout*>(openDialog()) != nullptr;
 }
 
-void AppTest::answerGate(bool rightly) {
-    ASSERT_TRUE(isGateOpen());
-    const std::vector<std::string> texts = textsShown(openDialog());
+Node* AppTest::gateAnswer(bool right) {
+    const std::vector<std::string> texts = isGateOpen() ? textsShown(openDialog()) : std::vector<std::string>();
     const auto sum = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with(" = ?"); });
-    ASSERT_NE(sum, texts.end());
+    if (sum == texts.end()) {
+        return nullptr;
+    }
     const std::string answer = std::to_string(solve(*sum));
     const auto choice =
-        std::find_if(std::next(sum), texts.end(), [&](const std::string& text) { return (text == answer) == rightly; });
-    ASSERT_NE(choice, texts.end()) << "no such answer to " << *sum;
-    tap(findByText(*choice, openDialog()));
+        std::find_if(std::next(sum), texts.end(), [&](const std::string& text) { return (text == answer) == right; });
+    return choice == texts.end() ? nullptr : findByText(*choice, openDialog())->parent();
+}
+
+void AppTest::answerGate(bool rightly) {
+    const Node* const answer = gateAnswer(rightly);
+    ASSERT_NE(answer, nullptr) << "no gate, or no such answer on it";
+    tap(answer);
     finishSceneChange();
 }
 

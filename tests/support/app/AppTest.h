@@ -47,6 +47,8 @@ public:
     /// The topmost that is open, or null.
     ZanuApp::Controls::Flyout* openDialog();
     bool isGateOpen();
+    /// The button face with the answer to the gate's sum, or with another number. Null when no gate shows a sum.
+    Engine::Node* gateAnswer(bool right);
     /// Reads the sum off the gate and taps its answer, or another number.
     void passGate() { answerGate(true); }
     void failGate() { answerGate(false); }

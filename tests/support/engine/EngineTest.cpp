@@ -359,13 +359,13 @@ fs::path EngineTest::assetPathToWrite(const std::string& path) {
     return place;
 }
 
-void EngineTest::runSecondProcess() {
+void EngineTest::runSecondProcess(int expectedExitCode) {
     ASSERT_FALSE(isSecondProcess());
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     Process second({fs::read_symlink("/proc/self/exe"),
                     std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()},
-                   {{kSharedDataFolder, state_->data}});
-    EXPECT_EQ(second.waitForExit(), 0) << "The second process said:\n" << second.output();
+                   {{kSharedDataFolder, state_->data}, {"TMPDIR", state_->folder.path()}});
+    EXPECT_EQ(second.waitForExit(), expectedExitCode) << "The second process said:\n" << second.output();
 }
 
 bool EngineTest::isSecondProcess() {

@@ -126,7 +126,7 @@ public:
     ///     if (isSecondProcess()) { EXPECT_EQ(load(), 7); return; }
     ///     save(7);
     ///     runSecondProcess();
-    void runSecondProcess();
+    void runSecondProcess(int expectedExitCode = 0);
     static bool isSecondProcess();
 
 protected:

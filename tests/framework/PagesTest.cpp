@@ -330,11 +330,20 @@ ON_EVERY_SCREEN(PageLook);
 
 TEST_P(PageLook, EveryTemplateComesIntoViewEitherWay) {
     const auto everything = testing::IsSupersetOf({"CAT", "DUCK", "MORE", "Kitten", "LET US COUNT", "SIX", "ROOSTER"});
-    Node* const page = showPage("Zoo");
+    Node* const page = showPage("Everything");
     EXPECT_THAT(leafThrough("framework_row_", 5), everything);
     page->removeFromParent();
-    showUpright("Zoo");
+    showUpright("Everything");
     EXPECT_THAT(leafThrough("framework_column_", 4), everything);
+}
+
+TEST_P(PageLook, AChartOfNumbersStaysBelowTheTitle) {
+    const Node* title = showPage("Zoo")->children().back();
+    EXPECT_THAT(leafThrough("framework_titled_", 2), testing::Contains("AT THE ZOO"));
+    find<TableView>()->scrollToPercent(100, 0);
+    stepFrames();
+    ASSERT_TRUE(find<ChartViewBlock>());
+    EXPECT_LT(find<ChartViewBlock>()->worldBox().maxY(), title->worldBox().minY());
 }
 
 }  // namespace

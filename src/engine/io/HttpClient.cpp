@@ -8,9 +8,8 @@
 #include <thread>
 #include <utility>
 
-#include <curl/curl.h>
-
 #include "engine/base/MainThread.h"
+#include "engine/io/Curl.h"
 
 namespace Engine::HttpClient {
 namespace {
@@ -25,6 +24,11 @@ constexpr int kBusyPollMilliseconds = 50;  // how late a time-out may be noticed
 constexpr int kIdlePollMilliseconds = 3'600'000;
 
 Timeouts currentTimeouts;
+
+/// No request starts unless the library has loaded.
+const Curl& curl() {
+    return *Curl::get();
+}
 
 struct Request {
     std::string address;
@@ -41,22 +45,22 @@ public:
           readTimeout_(timeouts.read),
           deadline_(RealClock::now() + timeouts.connect + timeouts.read) {
         CURL* const easy = handle();
-        curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // never waits for a name lookup that was given up
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Download::onConnected);
-        curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Download::onBytes);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl().easySetOption(easy, CURLOPT_URL, request.address.c_str());
+        curl().easySetOption(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl().easySetOption(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl().easySetOption(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easySetOption(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl().easySetOption(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+        curl().easySetOption(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easySetOption(easy, CURLOPT_QUICK_EXIT, 1L);  // never waits for a name lookup that was given up
+        curl().easySetOption(easy, CURLOPT_PRIVATE, this);
+        curl().easySetOption(easy, CURLOPT_PREREQFUNCTION, &Download::onConnected);
+        curl().easySetOption(easy, CURLOPT_PREREQDATA, this);
+        curl().easySetOption(easy, CURLOPT_WRITEFUNCTION, &Download::onBytes);
+        curl().easySetOption(easy, CURLOPT_WRITEDATA, this);
         if (request.postBody) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
+            curl().easySetOption(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody->size()));
+            curl().easySetOption(easy, CURLOPT_COPYPOSTFIELDS, request.postBody->c_str());
         }
     }
 
@@ -71,7 +75,7 @@ public:
     /// The completion is only ever moved on this thread, since what it holds belongs to the main one.
     void postCompletion() {
         long status = 0;
-        curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easyInfo(handle(), CURLINFO_RESPONSE_CODE, &status);
         Response response{.succeeded = whole_ && status / 100 == 2, .status = static_cast<int>(status), .tag = tag_};
         if (response.succeeded) {
             response.body = std::move(body_);
@@ -99,7 +103,7 @@ private:
 
     void renewDeadline() { deadline_ = RealClock::now() + readTimeout_; }
 
-    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle_{curl().easyInit(), curl().easyCleanup};
     Completion completion_;
     std::string tag_;
     std::chrono::milliseconds readTimeout_;
@@ -114,25 +118,25 @@ private:
 class NetworkThread {
 public:
     NetworkThread() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+        curl().globalInit(CURL_GLOBAL_DEFAULT);
+        multi_ = curl().multiInit();
         thread_ = std::thread([this] { run(); });
     }
 
     ~NetworkThread() {
         stopping_ = true;
-        curl_multi_wakeup(multi_);
+        curl().multiWakeUp(multi_);
         thread_.join();
         for (const Download& download : running_) {
-            curl_multi_remove_handle(multi_, download.handle());
+            curl().multiRemove(multi_, download.handle());
         }
-        curl_multi_cleanup(multi_);
+        curl().multiCleanup(multi_);
     }
 
     void add(const Request& request, Completion completion) {
         const std::lock_guard lock(mutex_);
         waiting_.emplace_back(request, currentTimeouts, std::move(completion));
-        curl_multi_wakeup(multi_);
+        curl().multiWakeUp(multi_);
     }
 
 private:
@@ -141,7 +145,7 @@ private:
             startWaiting();
             transfer();
             completeThoseOver();
-            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds,
+            curl().multiPoll(multi_, nullptr, 0, running_.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds,
                             nullptr);
         }
     }
@@ -149,7 +153,7 @@ private:
     void startWaiting() {
         const std::lock_guard lock(mutex_);
         for (Download& download : waiting_) {
-            if (curl_multi_add_handle(multi_, download.handle()) != CURLM_OK) {
+            if (curl().multiAdd(multi_, download.handle()) != CURLM_OK) {
                 download.end(CURLE_FAILED_INIT);
             }
         }
@@ -158,10 +162,10 @@ private:
 
     void transfer() {
         int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        curl().multiPerform(multi_, &count);
+        while (const CURLMsg* message = curl().multiNextMessage(multi_, &count)) {
             void* download = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &download);
+            curl().easyInfo(message->easy_handle, CURLINFO_PRIVATE, &download);
             static_cast<Download*>(download)->end(message->data.result);
         }
     }
@@ -169,7 +173,7 @@ private:
     void completeThoseOver() {
         for (auto download = running_.begin(); download != running_.end();) {
             if (download->isOver()) {
-                curl_multi_remove_handle(multi_, download->handle());
+                curl().multiRemove(multi_, download->handle());
                 download->postCompletion();
                 download = running_.erase(download);
             } else {
@@ -186,9 +190,13 @@ private:
     std::thread thread_;
 };
 
-NetworkThread& networkThread() {
+void start(const Request& request, Completion completion) {
+    if (!Curl::get()) {
+        MainThread::post([completion = std::move(completion), tag = request.tag] { completion({.tag = tag}); });
+        return;
+    }
     static NetworkThread thread;
-    return thread;
+    thread.add(request, std::move(completion));
 }
 
 }  // namespace
@@ -202,11 +210,11 @@ Timeouts timeouts() {
 }
 
 void get(const std::string& address, Completion completion) {
-    networkThread().add({.address = address}, std::move(completion));
+    start({.address = address}, std::move(completion));
 }
 
 void post(const std::string& address, const std::string& body, const std::string& tag, Completion completion) {
-    networkThread().add({address, body, tag}, std::move(completion));
+    start({address, body, tag}, std::move(completion));
 }
 
 }  // namespace Engine::HttpClient

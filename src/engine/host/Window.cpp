@@ -26,6 +26,7 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // or the driver is started twice, first for GLX and in vain
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("there is no display to open a window on");
     }

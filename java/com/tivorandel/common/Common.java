@@ -2,12 +2,11 @@ package com.tivorandel.common;
 
 import java.io.IOException;
 import java.lang.ProcessBuilder.Redirect;
-import java.util.regex.Pattern;
 
 /** Links, rating and sharing. On the desktop each of them is an address for the user's browser or store. */
 public final class Common {
     /** Anything else could name a local file or program, or pass for one of the opener's options. */
-    private static final Pattern OPENABLE = Pattern.compile("(?i)(https?|market)://\\P{Cntrl}+");
+    private static final String OPENABLE = "(?i)(https?|market)://\\P{Cntrl}+";
 
     private Common() {}
 
@@ -50,7 +49,7 @@ public final class Common {
 
     /** Returns at once. {@code onOpened} runs on another thread, and only if the opener succeeds. */
     private static void open(String address, Runnable onOpened) {
-        if (!OPENABLE.matcher(address).matches()) {
+        if (!address.matches(OPENABLE)) {
             System.err.println("Common: refused to open what is no http, https or market address");
             return;
         }

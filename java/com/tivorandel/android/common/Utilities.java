@@ -1,5 +1,8 @@
 package com.tivorandel.android.common;
 
+import java.io.DataInputStream;
+import java.io.FileInputStream;
+import java.io.IOException;
 import java.util.HashMap;
 import java.util.TreeMap;
 import java.util.UUID;
@@ -8,8 +11,15 @@ import java.util.UUID;
 public final class Utilities {
     private Utilities() {}
 
+    /** A random UUID. The app asks for one as it starts, and loading Java's security providers would hold that up. */
     public static String guid() {
-        return UUID.randomUUID().toString();
+        try (DataInputStream random = new DataInputStream(new FileInputStream("/dev/urandom"))) {
+            long withVersion = random.readLong() & ~0xF000L | 0x4000L;
+            long withVariant = random.readLong() >>> 2 | Long.MIN_VALUE;
+            return new UUID(withVersion, withVariant).toString();
+        } catch (IOException error) {
+            return UUID.randomUUID().toString();
+        }
     }
 
     public static void logScreen(String name) {

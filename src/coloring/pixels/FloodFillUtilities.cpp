@@ -1,9 +1,9 @@
 #include "coloring/pixels/FloodFillUtilities.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 
 namespace ZanuApp::Common {
@@ -111,14 +111,18 @@ void FloodFillUtilities::processVerticalParallelLineOfCurrentPointToQueue(const 
                                                                           Stack& stack, const SegmentMap& segments,
                                                                           int direction) const {
     const int row = current.y + direction;
-    if (row == current.parentY && row >= 0 && row < std::ssize(segments)) {
-        // A run ends where pixels stop matching, so one more pixel at either end holds nothing new.
-        const auto& run = segments[row];
-        if (run && std::abs(run->west.x - west.x) <= 1 && std::abs(run->east.x - east.x) <= 1) {
-            return;
-        }
+    const auto run = row == current.parentY && row >= 0 && row < std::ssize(segments) ? segments[row] : std::nullopt;
+    if (!run) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(west, east, stack, direction);
+        return;
     }
-    pushRelativeHorizotalOfCurrentXInQueueNonGreedy(west, east, stack, direction);
+    // A run ends where pixels stop matching, so neither it nor one more pixel at either end holds anything new.
+    if (west.x < run->west.x - 1) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(west, {std::min(east.x, run->west.x - 1), east.y}, stack, direction);
+    }
+    if (east.x > run->east.x + 1) {
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy({std::max(west.x, run->east.x + 1), west.y}, east, stack, direction);
+    }
 }
 
 void FloodFillUtilities::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Coordinate west, Coordinate east, Stack& stack,
@@ -127,13 +131,16 @@ void FloodFillUtilities::pushRelativeHorizotalOfCurrentXInQueueNonGreedy(Coordin
     if (!contains({west.x, row}) || !contains({east.x, row})) {
         return;
     }
+    // The row beyond is likely to be scanned next, and lies too far off for the processor to foresee that.
+    const std::ptrdiff_t beyond = contains({west.x, row + direction}) ? direction * kPixelBytes * width_ : 0;
+    const auto fetchBeyond = [beyond](const std::uint8_t* first, int /*count*/) { __builtin_prefetch(first + beyond); };
     for (int x = west.x; x <= east.x;) {
         std::uint8_t* const start = addressOf({x, row});
         const Word word = load<Word>(start);
         if (word == seedWord_ && word != fillWord_) {
             stack.push_back({x, row, west.y});
         }
-        x += walkRun(start, 1, east.x - x + 1, word, [](std::uint8_t*, int) {});
+        x += walkRun(start, 1, east.x - x + 1, word, fetchBeyond);
     }
 }
 

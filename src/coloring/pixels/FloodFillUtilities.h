@@ -48,7 +48,7 @@ public:
 
     /// Paints from `start` for as long as pixels match. Answers the last one painted, or the one before `start`.
     Coordinate GreedyPaintHorizontalDirection(Coordinate start, int step);
-    /// Scans the row beside a painted run, unless that row's last run shows that there is nothing to find.
+    /// Scans the row beside a painted run, except where that row's last run shows that there is nothing to find.
     void processVerticalParallelLineOfCurrentPointToQueue(const FillQueueElement& current, Coordinate west,
                                                           Coordinate east, Stack& stack, const SegmentMap& segments,
                                                           int direction) const;

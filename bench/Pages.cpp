@@ -56,7 +56,8 @@ private:
     GLuint program_ = linkProgram(R"(
         attribute vec2 corner;
         varying vec2 place;
-        void main() { place = corner; gl_Position = vec4(corner * vec2(2, -2) + vec2(-1, 1), 0, 1); })", R"(
+        void main() { place = corner; gl_Position = vec4(corner * vec2(2, -2) + vec2(-1, 1), 0, 1); })",
+                                  R"(
         precision highp float;
         varying vec2 place;
         uniform sampler2D picture;

@@ -1,4 +1,5 @@
-// The least that a Java program with a GL window does: it opens one, draws one red triangle over it, and waits to be killed.
+// The least that a Java program with a GL window does: it opens one, draws one red triangle over it, and waits to be
+// killed.
 
 #include <array>
 #include <cstdlib>
@@ -13,7 +14,8 @@
 
 extern "C" JNIEXPORT void JNICALL Java_com_tivorandix_melodrift_MeloDrift_show(JNIEnv* /*env*/, jclass /*type*/) {
     namespace Settings = Engine::LaunchSettings;
-    Engine::Window window("Bare", {std::stof(std::getenv(Settings::kWidth)), std::stof(std::getenv(Settings::kHeight))});
+    Engine::Window window("Bare",
+                          {std::stof(std::getenv(Settings::kWidth)), std::stof(std::getenv(Settings::kHeight))});
     glUseProgram(linkProgram("attribute vec4 corner; void main() { gl_Position = corner; }",
                              "void main() { gl_FragColor = vec4(1, 0, 0, 1); }"));
     constexpr std::array<float, 6> kCorners{-1, -1, 3, -1, -1, 3};

@@ -70,7 +70,8 @@ LaunchedApp::LaunchedApp(Kind kind) {
 
 double LaunchedApp::peakMegabytes() const {
     std::ifstream status("/proc/" + std::to_string(process_->id()) + "/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = 0;
     if (!(status >> kilobytes)) {
         throw std::runtime_error("the app has ended: " + process_->output());

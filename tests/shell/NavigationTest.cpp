@@ -182,6 +182,8 @@ TEST_F(Navigation, ALayerComesInOverThePageAndChangesNothingElse) {
 
 TEST_F(Navigation, TheTenthPageStartsWithAnEmptyTextureCache) {
     const auto isCached = [] { return Engine::TextureCache::get().find(Common::AssetStore::Image_Splash_Screen); };
+    EXPECT_FALSE(isCached()) << "the splash leaves nothing behind";
+    Engine::TextureCache::get().load(Common::AssetStore::Image_Splash_Screen);
     for (int number = 2; number <= 10; ++number) {
         open(addressOf("Nowhere"));
         EXPECT_TRUE(isCached()) << number;

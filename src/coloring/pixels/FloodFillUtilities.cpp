@@ -118,10 +118,12 @@ void FloodFillUtilities::processVerticalParallelLineOfCurrentPointToQueue(const 
     }
     // A run ends where pixels stop matching, so neither it nor one more pixel at either end holds anything new.
     if (west.x < run->west.x - 1) {
-        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(west, {std::min(east.x, run->west.x - 1), east.y}, stack, direction);
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy(west, {std::min(east.x, run->west.x - 1), east.y}, stack,
+                                                        direction);
     }
     if (east.x > run->east.x + 1) {
-        pushRelativeHorizotalOfCurrentXInQueueNonGreedy({std::max(west.x, run->east.x + 1), west.y}, east, stack, direction);
+        pushRelativeHorizotalOfCurrentXInQueueNonGreedy({std::max(west.x, run->east.x + 1), west.y}, east, stack,
+                                                        direction);
     }
 }
 

@@ -146,7 +146,7 @@ private:
             transfer();
             completeThoseOver();
             curl().multiPoll(multi_, nullptr, 0, running_.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds,
-                            nullptr);
+                             nullptr);
         }
     }
 

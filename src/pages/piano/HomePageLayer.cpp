@@ -7,6 +7,7 @@
 #include "core/util/Screen.h"
 #include "core/util/Text.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "pages/piano/PianoControl.h"
 #include "pages/piano/PianoKeySprite.h"
 #include "shell/Navigator.h"
@@ -47,6 +48,8 @@ constexpr const char* kPressedKeyImage = "app/ui/{0}/{1}_pressed.png";
 constexpr const char* kKeySound = "app/{0}/{1}.mp3";
 constexpr const char* kNoteImage = "app/ui/{0}.png";
 constexpr const char* kSpeakerImage = "app/ui/speaker.png";
+constexpr const char* kTopImage = "app/ui/piano_top.png";
+constexpr const char* kBottomImage = "app/ui/piano_bottom.png";
 // These two are only measured.
 constexpr const char* kBodyImage = "app/ui/piano_container.png";
 constexpr const char* kKeysContainerImage = "app/ui/piano_keys_container.png";
@@ -74,6 +77,12 @@ auto anyOf(const auto& choices) {
     return choices[Utilities::getRandomNumberWithinRange(0, choices.size())];
 }
 
+void preloadKeySounds(const std::string& instrument) {
+    for (const char* key : kKeys) {
+        AudioManager::getInstance()->preloadAudioFromFile(format(kKeySound, instrument, key));
+    }
+}
+
 }  // namespace
 
 HomePageLayer::HomePageLayer() : BaseLayer(kPageColor), keySet_(kPiano.keySet) {}
@@ -84,6 +93,26 @@ void HomePageLayer::onEnter() {
     createAd();
     showAd();
     BaseLayer::onEnter();
+}
+
+void HomePageLayer::preloadImages() {
+    const auto preload = [](const std::string& image) {
+        Engine::TextureCache::get().loadInBackground(image, [](Engine::Texture* /*texture*/) {});
+    };
+    for (const char* image : {Controls::kPageBackground, kBottomImage, kTopImage, kSpeakerImage}) {
+        preload(image);
+    }
+    for (const char* key : kKeys) {
+        preload(format(kKeyImage, kPiano.keySet, key));
+        preload(format(kPressedKeyImage, kPiano.keySet, key));
+    }
+    for (const Instrument& instrument : kInstruments) {
+        preload(format(kButtonImage, instrument.name));
+    }
+}
+
+void HomePageLayer::preloadSounds() {
+    preloadKeySounds(kPiano.name);
 }
 
 void HomePageLayer::loadUi() {
@@ -117,7 +146,7 @@ void HomePageLayer::loadFooter() {
 }
 
 div* HomePageLayer::createTopPart() {
-    div* const part = imageBox("app/ui/piano_top.png");
+    div* const part = imageBox(kTopImage);
     part->setLocalZOrder(kTopPartZOrder);
 
     leftSpeaker_ = imageBox(kSpeakerImage);
@@ -133,7 +162,7 @@ div* HomePageLayer::createTopPart() {
 }
 
 div* HomePageLayer::createBottomPart() {
-    div* const part = imageBox("app/ui/piano_bottom.png");
+    div* const part = imageBox(kBottomImage);
     part->setLocalZOrder(kBottomPartZOrder);
 
     keysContainer_ = div::create(getSpriteDimensions(kKeysContainerImage));
@@ -177,9 +206,7 @@ void HomePageLayer::showKeys(const std::string& keySet) {
 }
 
 void HomePageLayer::onInstrumentButtonSelected(const std::string& instrument, const std::string& keySet) {
-    for (const char* key : kKeys) {
-        AudioManager::getInstance()->preloadAudioFromFile(format(kKeySound, instrument, key));
-    }
+    preloadKeySounds(instrument);
     if (keySet != keySet_) {
         showKeys(keySet);
     }

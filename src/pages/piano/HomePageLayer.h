@@ -19,6 +19,13 @@ public:
 
     void onEnter() override;
 
+    // Getting ready before the page is made. It needs neither, but then opens sooner.
+
+    /// Returns at once.
+    static void preloadImages();
+    /// Waits for the sound device to open.
+    static void preloadSounds();
+
     // Building
 
     void loadUi();

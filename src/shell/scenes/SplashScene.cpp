@@ -10,6 +10,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "shell/Navigator.h"
 #include "ui/AssetStore.h"
@@ -61,6 +62,7 @@ void SplashScene::leaveAfter(float seconds) {
 }
 
 void SplashScene::disposeSplashScene() {
+    Engine::TextureCache::get().remove(Common::AssetStore::Image_Splash_Screen);
     Navigator::navigateToHome();
     if (!followingUri_.empty()) {
         // A frame later, when the home page runs and a layer has something to lie over.

@@ -7,9 +7,11 @@
 #include "core/platform/PlatformInteropBase.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/Screen.h"
+#include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "pages/piano/HomePageLayer.h"
 #include "shell/Navigator.h"
 #include "shell/scenes/SplashScene.h"
 
@@ -18,6 +20,7 @@ namespace {
 using Engine::ResolutionPolicy;
 using Engine::Stage;
 using ZanuApp::Common::AudioManager;
+using ZanuApp::Page::HomePageLayer;
 namespace Navigator = ZanuApp::Services::Navigator;
 namespace Utilities = ZanuApp::Common::Utilities;
 
@@ -65,7 +68,12 @@ bool AppDelegate::InitViewPortAndResDirs() {
 }
 
 bool AppDelegate::NavigateToLandingPage() {
+    // The piano gets ready behind the splash. What would hold the splash up waits until that shows.
+    HomePageLayer::preloadImages();
     Navigator::navigateToSplashScreen();
+    if (Engine::Scene* splash = Stage::get().pendingScene()) {
+        splash->runAction(Engine::Actions::after(0, HomePageLayer::preloadSounds));
+    }
     return true;
 }
 

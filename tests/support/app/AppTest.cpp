@@ -47,6 +47,8 @@ void AppTest::launch(const std::string& address) {
     ASSERT_FALSE(std::exchange(launched_, true)) << "the app launches once";
     launchApplication(address);
     stepFrames();
+    // What loads behind the splash would otherwise arrive at any moment of the test.
+    ASSERT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
     const Engine::Weak<Node> splash = Stage::get().runningScene();
     ASSERT_TRUE(stepUntil([&] { return !splash || splash->runningActionCount() == 0; }));
     if (!address.empty()) {

@@ -28,6 +28,8 @@ void handOver(const Launcher::Options& options, const fs::path& home) {
     // Or the desktop would take the window for "java".
     setenv("SDL_VIDEO_X11_WMCLASS", "melodrift", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "melodrift", 0);
+    // One heap for all threads, so that what the image loader has freed serves the textures.
+    setenv("MALLOC_ARENA_MAX", "1", 0);
 #ifdef SANITIZER_RUNTIME
     // The runtime must come before all else in the process. The VM frees nothing at exit, and faults on purpose.
     setenv("LD_PRELOAD", SANITIZER_RUNTIME, 1);

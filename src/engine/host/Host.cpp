@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/Application.h"
 #include "engine/input/EventDispatcher.h"
@@ -15,9 +17,18 @@ namespace {
 
 constexpr float kLongestStepSeconds = 0.1F;  // after a stall, animations go on from where they were
 
+/// Left to itself the allocator hands each picture's buffer back to the system, and mapping fresh pages for the next
+/// one takes longer than decoding it.
+void keepFreedMemoryForReuse() {
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
 }  // namespace
 
 Host::Host(Size screenPixels) : lastFrame_(Clock::now()) {
+    keepFreedMemoryForReuse();
     View::get().setFrameSize(screenPixels);
 }
 

@@ -143,7 +143,7 @@ void DisplayList::addQuad(const Paint& paint, const Affine& transform, const Rec
 
     Batch& batch = batchFor(paint);
     batch.tinted |= color != kUntinted;
-    batch.blended |= !hidesBeneath;
+    batch.blended |= !hidesBeneath && paint.blend != kBlendReplace;
     batch.filter = std::max(batch.filter, filter);
     const Color4 tint = premultiplied(color);
     for (const Vec2 corner : quad.triangleCorners()) {

@@ -121,8 +121,10 @@ protected:
                 walkHomeAndCountObjects();
             }
         }
-        walkHomeAndCountObjects();
-        EXPECT_TRUE(HasFailure() || hasTriedEverything());
+        if (!HasFailure()) {
+            walkHomeAndCountObjects();
+            EXPECT_TRUE(hasTriedEverything());
+        }
         report();
     }
 

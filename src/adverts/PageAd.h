@@ -9,17 +9,19 @@ namespace ZanuApp::Common {
 
 /// A page's hold on one ad slot. As a member of the page, it takes the ad down when the page goes.
 ///
-///     banner_.create(*this, AdIds::kPianoTop, -1);
+///     banner_.create(*this, panel_ad_id);
 ///     banner_.show();
 class PageAd {
 public:
+    static constexpr int kBehindPage = -1;
+
     PageAd() = default;
     PageAd(const PageAd&) = delete;
     PageAd& operator=(const PageAd&) = delete;
     ~PageAd() { dispose(); }
 
     /// Makes the slot as a child of `page`, unless there is one already.
-    void create(Engine::Node& page, const std::string& adId, int localZOrder);
+    void create(Engine::Node& page, const std::string& adId, int localZOrder = kBehindPage);
 
     // These do nothing without a slot.
     void show() const;

@@ -39,6 +39,11 @@ public:
     bool setConfigInstance(Common::ConfigurationBase* configuration);
     bool setUserDataManagerInstance(Common::UserDataManagerBase* userDataManager);
 
+    // Short ways to the services, for use once they are installed.
+    static Common::ConfigurationBase& configuration() { return *get()->configuration_; }
+    static Common::DeviceInfoBase& device() { return *get()->deviceInfo_; }
+    static Common::PlatformInteropBase& platform() { return *get()->platformInterop_; }
+
     /// The registered id of the running app.
     static std::string appName();
     static Storage::DataStore* userSettings();

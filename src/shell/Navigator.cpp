@@ -74,14 +74,6 @@ State& state() {
     return *instance;
 }
 
-Common::ConfigurationBase& configuration() {
-    return *AppManager::get()->getConfigInstance();
-}
-
-bool contains(const std::string& uri, const char* part) {
-    return uri.find(part) != std::string::npos;
-}
-
 void logUnknown(const char* kind, const std::string& uri) {
     Engine::log("Navigator: the address \"%s\" names no %s", uri.c_str(), kind);
 }
@@ -107,7 +99,7 @@ bool open(const std::string& uri, Stack below, bool isBack) {
     if (below.size() % kPagesPerPurge == kPagesPerPurge - 1 && BigFactory::hasSceneCreator(pageNameOf(uri))) {
         Engine::TextureCache::get().removeAll();
     }
-    if (!isBack && std::ranges::find(below, uri) == below.end() && !contains(uri, "id=splashscreen")) {
+    if (!isBack && std::ranges::find(below, uri) == below.end() && !Utilities::contains(uri, "id=splashscreen")) {
         below.push_back(uri);
     }
 
@@ -194,7 +186,7 @@ bool navigateBack() {
 }
 
 void navigateToHome() {
-    startOverAt(configuration().getHomePageUri());
+    startOverAt(AppManager::configuration().getHomePageUri());
 }
 
 void navigateToSplashScreen() {
@@ -216,11 +208,11 @@ void navigateToScene(const std::string& sceneId) {
 }
 
 bool isLayerUri(const std::string& uri) {
-    return contains(uri, "gameUrl://layer");
+    return Utilities::contains(uri, "gameUrl://layer");
 }
 
 bool isHomeUri(const std::string& uri) {
-    return uri == configuration().getHomePageUri();
+    return uri == AppManager::configuration().getHomePageUri();
 }
 
 bool isHome() {
@@ -266,7 +258,7 @@ void addNotReadyToShipHeader(Node* scene) {
     constexpr Engine::Color4 kRed{255, 0, 0, 200};
     constexpr float kFontSize = 20;
 
-    const int problems = configuration().isReadyToShip();
+    const int problems = AppManager::configuration().isReadyToShip();
     if (!scene || problems < 1) {
         return;
     }

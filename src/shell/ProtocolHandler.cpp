@@ -6,6 +6,7 @@
 #include "core/resources/ResourceLoader.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/PlatformRequests.h"
+#include "core/util/Text.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
@@ -19,12 +20,8 @@ using Engine::Object;
 using Services::AppManager;
 namespace Navigator = Services::Navigator;
 
-bool contains(const std::string& uri, const std::string& part) {
-    return uri.find(part) != std::string::npos;
-}
-
 std::string storeProtocol() {
-    const std::string protocol = AppManager::get()->getConfigInstance()->getStoreProtocol();
+    const std::string protocol = AppManager::configuration().getStoreProtocol();
     return protocol.empty() ? "defaultNA" : protocol;
 }
 
@@ -50,7 +47,7 @@ bool ProtocolHandler::execute(const std::string& uri) {
 
 bool ProtocolHandler::runPrefixHandler(const std::string& uri) {
     for (const auto& [prefix, handler] : prefixHandlers_) {
-        if (contains(uri, prefix)) {
+        if (Utilities::contains(uri, prefix)) {
             handler(uri);
             return true;
         }
@@ -93,11 +90,11 @@ bool ProtocolHandler::runCommand(const std::string& uri) {
 }
 
 bool ProtocolHandler::askAboutLink(const std::string& uri) {
-    if (contains(uri, "http://") || contains(uri, "https://")) {
+    if (Utilities::contains(uri, "http://") || Utilities::contains(uri, "https://")) {
         showGate(&ProtocolHandler::externalFlyoutAccept, &ProtocolHandler::externalFlyoutReject);
         return true;
     }
-    if (contains(uri, storeProtocol())) {
+    if (Utilities::contains(uri, storeProtocol())) {
         const ResourceLoader& texts = *ResourceLoader::getInstance();
         Controls::Flyout::create("store", texts.getLocString("flyout_store_title"),
                                  texts.getLocString("flyout_store_msg"),
@@ -151,11 +148,11 @@ void ProtocolHandler::exitAppInterceptReject(Object* /*sender*/) {
 }
 
 void ProtocolHandler::externalFlyoutAccept(Object* /*sender*/) {
-    AppManager::get()->getPlatformInterop()->openUrl(uri_);
+    AppManager::platform().openUrl(uri_);
 }
 
 void ProtocolHandler::storeFlyoutAccept(Object* /*sender*/) {
-    AppManager::get()->getPlatformInterop()->openStoreUrl(uri_);
+    AppManager::platform().openStoreUrl(uri_);
 }
 
 void ProtocolHandler::rateUsInterceptAccept(Object* /*sender*/) {

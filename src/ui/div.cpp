@@ -5,6 +5,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "ui/TapSounds.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls {
 namespace {
@@ -59,15 +60,15 @@ void div::addChildToBottomLeft(Node* child) {
 }
 
 void div::addChildInCenter(Node* child) {
-    place(child, contentSize().centre() + paddingShift());
+    addCentredAt(this, child, contentSize().centre() + paddingShift());
 }
 
 void div::addChildToTopRightCorner(Node* child) {
-    place(child, {contentSize().width, contentSize().height});
+    addCentredAt(this, child, {contentSize().width, contentSize().height});
 }
 
 void div::setBackground(Node* child) {
-    place(child, contentSize().centre());
+    addCentredAt(this, child, contentSize().centre());
 }
 
 void div::stack(Node* child, Edge edge, Across across, int drop) {
@@ -99,15 +100,7 @@ void div::stack(Node* child, Edge edge, Across across, int drop) {
             centre.y = contentSize().height - take(taken_.top, padding_.top, size.height, itemMargin_.y);
             break;
     }
-    place(child, centre);
-}
-
-void div::place(Node* child, Vec2 centre) {
-    if (child) {
-        child->setAnchorPoint(Engine::kAnchorCentre);
-        child->setPosition(centre);
-        addChild(child);
-    }
+    addCentredAt(this, child, centre);
 }
 
 void div::reset() {

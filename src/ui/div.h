@@ -109,7 +109,6 @@ private:
     enum class Across { Centre, PaddedStart, Start };
 
     void stack(Node* child, Edge edge, Across across, int drop = 0);
-    void place(Node* child, Engine::Vec2 centre);
     Engine::Vec2 paddingShift() const { return {padding_.left - padding_.right, padding_.bottom - padding_.top}; }
 
     void installEffect();

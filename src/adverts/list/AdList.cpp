@@ -21,19 +21,11 @@ using tinyxml2::XMLElement;
 
 constexpr int kFreshMinutes = 10;
 
-std::vector<const XMLElement*> childrenNamed(const XMLElement& parent, const char* name) {
-    std::vector<const XMLElement*> children;
-    for (const XMLElement* child = parent.FirstChildElement(name); child; child = child->NextSiblingElement(name)) {
-        children.push_back(child);
-    }
-    return children;
-}
-
 bool isThisPlatform(const XMLElement& platform) {
-    std::string osName = AppManager::get()->getDeviceInfo()->getOsName();
+    std::string osName = AppManager::device().getOsName();
     Utilities::tolower(osName);
     const char* id = platform.Attribute("id");
-    return id && std::string_view(id).find(osName) != std::string_view::npos;
+    return id && Utilities::contains(id, osName);
 }
 
 AdsCoreSchema readAd(const XMLElement& ad, const std::string& adId) {
@@ -59,7 +51,7 @@ void readUnit(const XMLElement& unit, AdsMap& ads) {
     if (!adId) {
         return;
     }
-    for (const XMLElement* ad : childrenNamed(unit, "ad")) {
+    for (const XMLElement* ad : XlfUtils::childrenNamed(unit, "ad")) {
         if (AdsManager::hasAdSupportInCurrentmarket(*ad)) {
             ads[adId->Value()].push_back(readAd(*ad, adId->Value()));
         }
@@ -102,15 +94,14 @@ bool AdsManager::hasAdConfig(const std::string& adId) const {
 }
 
 std::shared_ptr<AdsMap> AdsManager::generateAdsMapFromXlf(const tinyxml2::XMLDocument& document) {
-    const XMLElement* app =
-        tinyxml2::XMLConstHandle(document).FirstChildElement("xliff").FirstChildElement("app").ToElement();
-    if (document.Error() || !app) {
+    const XMLElement* app = XlfUtils::appElementOf(document);
+    if (!app) {
         return nullptr;
     }
     auto ads = std::make_shared<AdsMap>();
-    for (const XMLElement* platform : childrenNamed(*app, "platform")) {
+    for (const XMLElement* platform : XlfUtils::childrenNamed(*app, "platform")) {
         if (isThisPlatform(*platform)) {
-            for (const XMLElement* unit : childrenNamed(*platform, "ad-unit")) {
+            for (const XMLElement* unit : XlfUtils::childrenNamed(*platform, "ad-unit")) {
                 readUnit(*unit, *ads);
             }
         }
@@ -119,7 +110,7 @@ std::shared_ptr<AdsMap> AdsManager::generateAdsMapFromXlf(const tinyxml2::XMLDoc
 }
 
 bool AdsManager::hasAdSupportInCurrentmarket(const XMLElement& ad) {
-    const std::string market = AppManager::get()->getPlatformInterop()->getMarket();
+    const std::string market = AppManager::platform().getMarket();
     if (market == PlatformInteropBase::kNotDefined) {
         return true;
     }

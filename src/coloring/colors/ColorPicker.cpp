@@ -29,10 +29,6 @@ int indexIn(Texts texts, std::string_view text) {
     return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
 }
 
-const char* anyOf(Texts texts) {
-    return texts[Utilities::getRandomNumberWithinRange(0, texts.size())];
-}
-
 }  // namespace
 
 ColorPicker* ColorPicker::getInstance() {
@@ -76,15 +72,15 @@ Color3 ColorPicker::getRandUISafeColor() {
 }
 
 Color3 ColorPicker::getRandUISafeDarkColor() {
-    return Utilities::parseHexColor(anyOf(uiSafeDarkColorList));
+    return Utilities::parseHexColor(Utilities::anyOf(uiSafeDarkColorList));
 }
 
 std::string ColorPicker::getRandColorStr() {
-    return anyOf(colorList);
+    return Utilities::anyOf(colorList);
 }
 
 std::string ColorPicker::getRandUISafeColorStr() {
-    return anyOf(uiSafeColorList);
+    return Utilities::anyOf(uiSafeColorList);
 }
 
 std::vector<std::string> ColorPicker::getRandUISafeColorList() {

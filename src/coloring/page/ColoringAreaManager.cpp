@@ -14,7 +14,6 @@ using Services::AppManager;
 
 constexpr const char* kSkipCounterKey = "showFullScreenAdSkipCounter";
 constexpr const char* kDisposalTag = "TintWellPageLayer::disposeAds";
-constexpr int kAdZOrder = -1;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ ColoringAreaManager* ColoringAreaManager::create(const std::string& pageUri) {
 
 ColoringAreaManager::ColoringAreaManager(std::string pageUri)
     : pageUri_(std::move(pageUri)),
-      fullScreenAdThreshold_(AppManager::get()->getConfigInstance()->getCBInterstitialAdThresshold()) {}
+      fullScreenAdThreshold_(AppManager::configuration().getCBInterstitialAdThresshold()) {}
 
 ColoringAreaManager::~ColoringAreaManager() {
     showInterstitialAd();
@@ -46,10 +45,9 @@ void ColoringAreaManager::initialize(const std::string& pageUri) {
 }
 
 void ColoringAreaManager::createAd() {
-    bannerAd_.create(*this, tintwell_page_top_ad_id, kAdZOrder);
-    if (AppManager::get()->getConfigInstance()->hasInterstitialAdSupport() && !interstitialAd_ &&
-        isTimeToShowFullScreenAd()) {
-        interstitialAd_.create(*this, tintwell_page_interstitial_ad_id, kAdZOrder);
+    bannerAd_.create(*this, tintwell_page_top_ad_id);
+    if (AppManager::configuration().hasInterstitialAdSupport() && !interstitialAd_ && isTimeToShowFullScreenAd()) {
+        interstitialAd_.create(*this, tintwell_page_interstitial_ad_id);
     }
 }
 

@@ -10,11 +10,14 @@
 #include "engine/base/Log.h"
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Common {
 namespace {
 
 using Control = ClusterGridViewControl;
+using Controls::addCentredAt;
+using Controls::boxAround;
 using Controls::TouchableSprite;
 using Engine::Node;
 using Engine::Size;
@@ -126,7 +129,7 @@ Box* spine(const std::string& titleId, float height) {
     label->setTextColor(Engine::withAlpha(Engine::kBlack));
     label->setRotation(kSpineRotation);
     Box* const box = coloredBox({text.height, height}, kTileGrey);
-    addAt(box, label, {text.height / 2, text.width / 2 + kSpineIndent});
+    addCentredAt(box, label, {text.height / 2, text.width / 2 + kSpineIndent});
     return box;
 }
 

@@ -2,6 +2,7 @@
 #include "coloring/panorama/TileParts.h"
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "core/sound/AudioManager.h"
+#include "core/util/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "shell/Navigator.h"
@@ -55,7 +56,7 @@ void Control::navigateToUriCallback(Engine::Object* /*sender*/, TouchEventType t
     if (type != TouchEventType::Ended || address.empty()) {
         return;
     }
-    if (address.find("market://details") != std::string::npos || address.find("https://") != std::string::npos) {
+    if (Utilities::contains(address, "market://details") || Utilities::contains(address, "https://")) {
         ProtocolHandler::getInstance()->execute(address);
     } else {
         Services::Navigator::navigateToUri(address);

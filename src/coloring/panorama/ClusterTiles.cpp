@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/layout/Boxes.h"
 #include "ui/sprites/AsyncSprite.h"
 #include "ui/sprites/Pictures.h"
 
@@ -15,6 +16,9 @@ namespace ZanuApp::Common {
 namespace {
 
 using Control = ClusterGridViewControl;
+using Controls::addCentredAt;
+using Controls::addInCentre;
+using Controls::boxAround;
 using Controls::ClickCallback;
 using Controls::TouchableSprite;
 using Engine::Color3;
@@ -96,10 +100,10 @@ Node* captionedTile(Sprite* picture, const std::string& caption, ClickCallback o
     const Size size = picture->contentSize();
     const float captionHeight = size.height * kCaptionHeight;
     Node* const node = tileOn(Engine::kWhite, {size.width, size.height + captionHeight}, std::move(onTap));
-    addAt(node, picture, size.centre() + Vec2{0, captionHeight});
+    addCentredAt(node, picture, size.centre() + Vec2{0, captionHeight});
     if (!caption.empty()) {
-        addAt(node, colored(Controls::VxLabel::createTextLabel(caption, kCaptionFontSize), kBlack),
-              {size.width / 2, captionHeight / 2});
+        addCentredAt(node, colored(Controls::VxLabel::createTextLabel(caption, kCaptionFontSize), kBlack),
+                     {size.width / 2, captionHeight / 2});
     }
     return node;
 }
@@ -129,7 +133,7 @@ void addSavedBadge(Node* thumbnail) {
     if (Sprite* const badge = Sprite::create(kBadgeImage)) {
         const Size size = thumbnail->contentSize();
         badge->setLocalZOrder(kBadgeZOrder);
-        addAt(thumbnail, badge, Vec2{size.width, size.height} - badge->contentSize().centre() - kBadgeInset);
+        addCentredAt(thumbnail, badge, Vec2{size.width, size.height} - badge->contentSize().centre() - kBadgeInset);
     }
 }
 
@@ -212,10 +216,10 @@ Node* Control::getNumberChartTile(const ClusterTileData& tile) {
                                              tile.animationFramesRWOId);
     });
     const Vec2 centre{size.width / 2, size.height * kNumberCircleLevel};
-    addAt(node, Sprite::create(kCircleBackground), centre);
-    addAt(node, boldText(tile.title, kNumberFontSize), centre);
-    addAt(node, circle, centre);
-    addAt(node, boldText(tile.footer, kNumberFooterFontSize), {centre.x, size.height * kNumberFooterLevel});
+    addCentredAt(node, Sprite::create(kCircleBackground), centre);
+    addCentredAt(node, boldText(tile.title, kNumberFontSize), centre);
+    addCentredAt(node, circle, centre);
+    addCentredAt(node, boldText(tile.footer, kNumberFooterFontSize), {centre.x, size.height * kNumberFooterLevel});
     return node;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "coloring/panorama/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
-#include "core/sound/AudioManager.h"
 #include "ui/buttons/TouchableSprite.h"
 
 namespace ZanuApp::Common {
@@ -32,10 +32,8 @@ ComplexObjectsSchema parseObject(const CSJsonDictionary& json) {
 
 /// Null when its image cannot be loaded.
 Engine::Node* createPart(const ComplexObjectsComponentSchema& part, Engine::Size area) {
-    const auto onTap = [soundId = part.objectAudioId](Engine::Object* sender, Engine::TouchEventType type) {
-        ComplexObjects::playAudioOnClickCallback(sender, type, soundId);
-    };
-    TouchableSprite* const sprite = TouchableSprite::create(onTap, true, Controls::SpriteTouchEffect::Button);
+    TouchableSprite* const sprite =
+        TouchableSprite::create(TileParts::plays(part.objectAudioId), true, Controls::SpriteTouchEffect::Button);
     sprite->setPosition({part.x * area.width, part.y * area.height});
     return sprite->setTexture(part.imgSrc) ? sprite : nullptr;
 }
@@ -78,11 +76,9 @@ ComplexObjectsSchema ComplexObjects::getObjectsMetaData(const std::string& id) c
     return last == objects_.rend() ? ComplexObjectsSchema{} : *last;
 }
 
-void ComplexObjects::playAudioOnClickCallback(Engine::Object* /*sender*/, Engine::TouchEventType type,
+void ComplexObjects::playAudioOnClickCallback(Engine::Object* sender, Engine::TouchEventType type,
                                               const std::string& soundId) {
-    if (type == Engine::TouchEventType::Ended) {
-        AudioManager::getInstance()->playAudioFromId(soundId);
-    }
+    TileParts::plays(soundId)(sender, type);
 }
 
 }  // namespace ZanuApp::Common

@@ -12,7 +12,6 @@ namespace ZanuApp::Page {
 namespace {
 
 constexpr Engine::Color3 kPageColor{238, 238, 238};
-constexpr int kAdZOrder = -1;
 /// This panorama's pictures stay loaded when it is left.
 constexpr std::string_view kAlphabetPanorama = "TintWellAlplabetsCatagoryPano";
 
@@ -71,7 +70,7 @@ void PanoramaPageLayer::loadFooter() {
 }
 
 void PanoramaPageLayer::createAd() {
-    panelAd_.create(*this, panel_ad_id, kAdZOrder);
+    panelAd_.create(*this, panel_ad_id);
 }
 
 void PanoramaPageLayer::navigateToHome() {

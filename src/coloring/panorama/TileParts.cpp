@@ -33,7 +33,7 @@ TouchableSprite* tappableAround(Node* content, ClickCallback onTap) {
         return nullptr;
     }
     TouchableSprite* const sprite = tappable(content->contentSize(), std::move(onTap));
-    addInCentre(sprite, content);
+    Controls::addInCentre(sprite, content);
     return sprite;
 }
 
@@ -46,21 +46,6 @@ Controls::div* coloredBox(Engine::Size size, Engine::Color3 color) {
     Controls::div* const box = Controls::div::create(size);
     box->setColor(color);
     return box;
-}
-
-Controls::div* boxAround(Node* content) {
-    return Controls::boxHolding(content->contentSize(), content);
-}
-
-void addAt(Node* parent, Node* child, Engine::Vec2 centre) {
-    if (child) {
-        child->setPosition(centre);
-        parent->addChild(child);
-    }
-}
-
-void addInCentre(Node* parent, Node* child) {
-    addAt(parent, child, parent->contentSize().centre());
 }
 
 }  // namespace ZanuApp::Common::TileParts

@@ -29,13 +29,6 @@ Controls::TouchableSprite* tappableAround(Engine::Node* content, Controls::Click
 /// Null when the image cannot be loaded.
 Controls::TouchableSprite* tappableImage(const std::string& image, Controls::ClickCallback onTap);
 
-// Boxes
-
 Controls::div* coloredBox(Engine::Size size, Engine::Color3 color);
-/// Of the content's unscaled size.
-Controls::div* boxAround(Engine::Node* content);
-/// A null child is left out.
-void addAt(Engine::Node* parent, Engine::Node* child, Engine::Vec2 centre);
-void addInCentre(Engine::Node* parent, Engine::Node* child);
 
 }  // namespace ZanuApp::Common::TileParts

@@ -13,11 +13,16 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/buttons/TouchableSprite.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/layout/Boxes.h"
 #include "ui/sprites/Pictures.h"
 
 namespace ZanuApp::Common {
 namespace {
 
+using Controls::addInCentre;
+using Controls::imageBox;
+using Controls::nudge;
+using Controls::shareOf;
 using Engine::Node;
 using Engine::Size;
 using Engine::Sprite;
@@ -41,12 +46,11 @@ constexpr float kPenGap = 1;
 constexpr float kToolGap = 0.5F;
 constexpr float kBrushSizeGap = 5;
 
-// Shifts to the right
-constexpr float kPenShift = 15;
-constexpr float kToolColumnShift = 5.5F;
-constexpr float kTabColumnShift = 8;
-constexpr float kTabMenuShift = -2;
-constexpr float kChosenShift = -6;
+constexpr Engine::Vec2 kPenShift{15, 0};
+constexpr Engine::Vec2 kToolColumnShift{5.5F, 0};
+constexpr Engine::Vec2 kTabColumnShift{8, 0};
+constexpr Engine::Vec2 kTabMenuShift{-2, 0};
+constexpr Engine::Vec2 kChosenShift{-6, 0};
 
 constexpr int kSmallestBrush = 10;
 constexpr int kLargestBrush = 85;
@@ -74,20 +78,6 @@ void raise(const char* event) {
     Engine::EventDispatcher::get().dispatchCustomEvent(event);
 }
 
-Size shareOf(Size size, Size share) {
-    return {size.width * share.width, size.height * share.height};
-}
-
-void shift(Node* node, float right) {
-    node->setPositionX(node->position().x + right);
-}
-
-Box* createPanel(const char* image, Size share = {1, 1}) {
-    Box* const panel = Box::create(shareOf(Utilities::getSpriteDimensions(image), share));
-    panel->addChildInCenter(Sprite::create(image));
-    return panel;
-}
-
 std::string buttonImageOf(const std::string& selector, bool chosen = false) {
     return "app/buttons/" + selector + (chosen ? "_selected.png" : "_normal.png");
 }
@@ -95,15 +85,12 @@ std::string buttonImageOf(const std::string& selector, bool chosen = false) {
 // How each kind of button shows that it has been chosen, or no longer is
 
 void stickOut(Node& button, bool chosen) {
-    shift(&button, chosen ? kChosenShift : -kChosenShift);
+    nudge(&button, chosen ? kChosenShift : -kChosenShift);
 }
 
 void swapImage(Node& button, bool chosen) {
     button.removeAllChildren();
-    if (Sprite* const image = Sprite::create(buttonImageOf(DomUtils::getSelector(&button), chosen))) {
-        image->setPosition(button.contentSize().centre());
-        button.addChild(image);
-    }
+    addInCentre(&button, Sprite::create(buttonImageOf(DomUtils::getSelector(&button), chosen)));
 }
 
 void tintImage(Node& button, bool chosen) {
@@ -207,7 +194,7 @@ void ColoringToolBox::toggelTab(const std::string& tab) {
     }
     if (menu) {
         colorPanel_->addChildInCenter(menu);
-        shift(menu, kTabMenuShift);
+        nudge(menu, kTabMenuShift);
     }
     if (tab == toolTabSelector) {
         setToolSelected(getActiveTool());
@@ -222,10 +209,11 @@ Box* ColoringToolBox::menuOf(const std::string& tab) const {
 }
 
 void ColoringToolBox::loadUi() {
-    div* const background = createPanel(kBackgroundImage);
+    div* const background = imageBox(kBackgroundImage);
     setContentSize(background->contentSize());
-    colorPanel_ = createPanel(kColorPanelImage, kColorPanelShare);
-    toolPanel_ = createPanel(kToolPanelImage);
+    colorPanel_ = Controls::boxHolding(shareOf(Utilities::getSpriteDimensions(kColorPanelImage), kColorPanelShare),
+                                       Sprite::create(kColorPanelImage));
+    toolPanel_ = imageBox(kToolPanelImage);
     background->addChildToLeft(colorPanel_);
     background->addChildToRight(toolPanel_);
     addChildInCenter(background);
@@ -261,7 +249,7 @@ Box* ColoringToolBox::getColorMenu() {
     for (const scrollViewColorItemSchema& entry : colorList_) {
         Node* const pen = createPen(entry);
         column->addChildToBottom(pen);
-        shift(pen, kPenShift);
+        nudge(pen, kPenShift);
     }
     return column;
 }
@@ -273,8 +261,7 @@ Node* ColoringToolBox::createPen(const scrollViewColorItemSchema& pen) {
     for (const auto& [image, tint] : {std::pair{kPenBackImage, Engine::kWhite}, std::pair{kPenImage, pen.color}}) {
         if (Sprite* const part = Sprite::create(image)) {
             part->setColor(tint);
-            part->setPosition(button->contentSize().centre());
-            button->addChild(part);
+            addInCentre(button, part);
         }
     }
     DomUtils::setSelector(button, pen.colorHex);
@@ -301,7 +288,7 @@ void ColoringToolBox::loadToolMenu() {
             createButton(tool.selector, buttonImageOf(tool.selector), &ColoringToolBox::setToolSelected));
     }
     toolPanel_->addChildInCenter(column);
-    shift(column, kToolColumnShift);
+    nudge(column, kToolColumnShift);
 }
 
 void ColoringToolBox::loadBrushSizeMenu() {
@@ -317,7 +304,7 @@ void ColoringToolBox::loadBrushSizeMenu() {
 void ColoringToolBox::loadTabs() {
     div* const column = div::create(shareOf(toolPanel_->contentSize(), kTabColumnShare));
     toolPanel_->addChildToRight(column);
-    shift(column, kTabColumnShift);
+    nudge(column, kTabColumnShift);
     for (const char* tab : {colorTabSelector, toolTabSelector, brushSizeTabSelector}) {
         column->addChildToBottom(createButton(tab, buttonImageOf(tab), &ColoringToolBox::toggelTab));
     }
@@ -335,10 +322,8 @@ Box* ColoringToolBox::createMenuColumn(float gap) const {
 Box* ColoringToolBox::createButton(const std::string& selector, const std::string& image, Choose choose) {
     div* const button = div::create(Utilities::getSpriteDimensions(image));
     button->addChildToRight(Sprite::create(image));
-    button->setDivTouchEffect(Controls::DivTouchEffect::Button);
-    button->onClick([this, choose, selector] { (this->*choose)(selector); });
     DomUtils::setSelector(button, selector);
-    return button;
+    return Controls::asButton(button, [this, choose, selector] { (this->*choose)(selector); });
 }
 
 }  // namespace ZanuApp::Common

@@ -4,6 +4,7 @@
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "core/util/Colors.h"
+#include "core/util/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/View.h"
 #include "ui/dom/DomUtils.h"
@@ -227,7 +228,7 @@ std::shared_ptr<Object> Store::getSceneObjectById(const Objects& objects, const 
 
 Objects Store::getSceneObjectsMatchingId(const Scene& scene, const std::string& text) {
     return recordsWhere(scene.objectList,
-                        [&](const Object& object) { return object.objectId.find(text) != std::string::npos; });
+                        [&](const Object& object) { return Utilities::contains(object.objectId, text); });
 }
 
 }  // namespace ZanuApp::RealWorld

@@ -12,20 +12,20 @@ namespace {
 using tinyxml2::XMLElement;
 
 const XMLElement* findPlatform(const XMLElement& app) {
-    const std::string osName = Services::AppManager::get()->getDeviceInfo()->getOsName();
-    const XMLElement* platform = app.FirstChildElement("platform");
-    while (platform && !platform->Attribute("id", osName.c_str())) {
-        platform = platform->NextSiblingElement("platform");
+    const std::string osName = Services::AppManager::device().getOsName();
+    for (const XMLElement* platform : XlfUtils::childrenNamed(app, "platform")) {
+        if (platform->Attribute("id", osName.c_str())) {
+            return platform;
+        }
     }
-    return platform;
+    return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AppConfigSchema> generateAppConfigFromXlf(const tinyxml2::XMLDocument& document) {
-    const XMLElement* app =
-        tinyxml2::XMLConstHandle(document).FirstChildElement("xliff").FirstChildElement("app").ToElement();
-    if (document.Error() || !app) {
+    const XMLElement* app = XlfUtils::appElementOf(document);
+    if (!app) {
         return nullptr;
     }
 

@@ -38,8 +38,8 @@ int ConfigurationBase::isReadyToShip() const {
         !isCacheEnabled(),
         purgeAllStatesOnRestart(),
         disablePersistentStorage(),
-        dummySound.find("caption_audionotavailable") != std::string::npos,
-        AppManager::appName() != AppManager::get()->getDeviceInfo()->getAppName(),
+        Utilities::contains(dummySound, "caption_audionotavailable"),
+        AppManager::appName() != AppManager::device().getAppName(),
     };
     return static_cast<int>(std::ranges::count(problems, true));
 }

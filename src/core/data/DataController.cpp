@@ -104,7 +104,7 @@ std::optional<ResponseSchema> DataController::RequestV2(const Query& query, cons
 }
 
 std::optional<ResponseSchema> DataController::RequestCache(const Query& query) {
-    if (!usesResponseCache(query) || !AppManager::get()->getConfigInstance()->isCacheEnabled()) {
+    if (!usesResponseCache(query) || !AppManager::configuration().isCacheEnabled()) {
         return std::nullopt;
     }
     bool expired = false;

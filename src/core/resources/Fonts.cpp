@@ -27,11 +27,11 @@ constexpr std::array kLanguageFonts{
 constexpr const char* kTitleFile = "fonts/showg.ttf";
 
 Language deviceLanguage() {
-    return static_cast<Language>(Services::AppManager::get()->getDeviceInfo()->getLangCode());
+    return static_cast<Language>(Services::AppManager::device().getLangCode());
 }
 
 bool isAndroid() {
-    return Services::AppManager::get()->getDeviceInfo()->getOsName() == "Android";
+    return Services::AppManager::device().getOsName() == "Android";
 }
 
 std::string languageFontOr(const std::string& usual) {

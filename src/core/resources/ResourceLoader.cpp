@@ -56,7 +56,7 @@ ResourceLoader* ResourceLoader::getInstance() {
 }
 
 ResourceLoader::ResourceLoader() {
-    load(getLangNameFromType(AppManager::get()->getDeviceInfo()->getLangCode()));
+    load(getLangNameFromType(AppManager::device().getLangCode()));
 }
 
 std::string ResourceLoader::getLangNameFromType(int language) {
@@ -69,7 +69,7 @@ std::string ResourceLoader::getLangNameFromType(int language) {
 }
 
 bool ResourceLoader::isEnMarket() {
-    return AppManager::get()->getDeviceInfo()->getLangCode() == static_cast<int>(Language::English);
+    return AppManager::device().getLangCode() == static_cast<int>(Language::English);
 }
 
 bool ResourceLoader::load(const std::string& language, const std::string& /*ignored*/) {
@@ -113,7 +113,7 @@ std::string ResourceLoader::format(std::string text, const std::string& a, const
 std::string ResourceLoader::resolveResFormat(const std::string& text) const {
     std::vector<std::string> pieces = Utilities::convertStringToListString(text, ",");
     for (std::string& piece : pieces) {
-        if (piece.find(kReferencePrefix) != std::string::npos) {
+        if (Utilities::contains(piece, kReferencePrefix)) {
             piece = getLocString(Utilities::replaceFirst(piece, kReferencePrefix, ""));
         }
     }
@@ -155,8 +155,7 @@ bool ResourceLoader::generateResourceMapFromXlf(const tinyxml2::XMLDocument& doc
     if (document.Error() || !group) {
         return false;
     }
-    for (const auto* unit = group->FirstChildElement("trans-unit"); unit;
-         unit = unit->NextSiblingElement("trans-unit")) {
+    for (const tinyxml2::XMLElement* unit : XlfUtils::childrenNamed(*group, "trans-unit")) {
         const std::string id = unit->Attribute("id") ? unit->Attribute("id") : "";
         table[id] = {.id = id,
                      .source = XlfUtils::getXlfNodeStringValue(unit, "source", ""),

@@ -19,19 +19,9 @@ using Services::AppManager;
 
 constexpr const char* kMusicSetting = "music_enabled";
 constexpr const char* kSoundSetting = "sound_enabled";
-constexpr float kMusicVolume = 0.3F;
 constexpr float kEffectsVolume = 1;
 
-bool isOn(const char* setting) {
-    const std::string value = AppManager::userSettings()->getKey(setting);
-    return value.empty() || value == "true";
-}
-
-void store(const char* setting, bool on) {
-    AppManager::userSettings()->setKey(setting, on ? "true" : "false");
-}
-
-void applyMusic(bool on, float volume = kMusicVolume) {
+void applyMusic(bool on, float volume = AudioManager::kMusicVolume) {
     AudioEngine& mixer = AudioEngine::get();
     mixer.setMusicVolume(on ? volume : 0);
     if (on) {
@@ -58,26 +48,26 @@ AudioManager* AudioManager::getInstance() {
     return &manager;
 }
 
-AudioManager::AudioManager() : audioDir_(AppManager::get()->getPlatformInterop()->getAudioResourceDir()) {
+AudioManager::AudioManager() : audioDir_(AppManager::platform().getAudioResourceDir()) {
     FileUtils::createDirectory(WAV_FILE_FOLDER_NAME);
 }
 
 bool AudioManager::isMusicEnabled() const {
-    return isOn(kMusicSetting);
+    return AppManager::userSettings()->getBoolKey(kMusicSetting, true);
 }
 
 bool AudioManager::isSoundEnabled() const {
-    return isOn(kSoundSetting);
+    return AppManager::userSettings()->getBoolKey(kSoundSetting, true);
 }
 
 void AudioManager::toggleMusic(bool on) {
     applyMusic(on);
-    store(kMusicSetting, on);
+    AppManager::userSettings()->setBoolKey(kMusicSetting, on);
 }
 
 void AudioManager::toggleSound(bool on) {
     applySound(on);
-    store(kSoundSetting, on);
+    AppManager::userSettings()->setBoolKey(kSoundSetting, on);
 }
 
 void AudioManager::initMusicSettings() {

@@ -9,6 +9,8 @@ namespace ZanuApp::Common {
 class AudioManager {
 public:
     static constexpr const char* WAV_FILE_FOLDER_NAME = "audio_wav";
+    /// Keeps the music behind the notes and voices.
+    static constexpr float kMusicVolume = 0.3F;
 
     static AudioManager* getInstance();
 

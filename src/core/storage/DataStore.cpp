@@ -26,7 +26,7 @@ constexpr std::array kTypeTexts{"DataStoreType_InMemory",      "DataStoreType_Re
                                 "DataStoreType_CloudSettings", "DataStoreType_FileCache"};
 
 bool isStorageDisabled() {
-    return Services::AppManager::get()->getConfigInstance()->disablePersistentStorage();
+    return Services::AppManager::configuration().disablePersistentStorage();
 }
 
 std::uint64_t minuteMarkOf(std::int64_t ticks) {
@@ -67,6 +67,11 @@ std::string DataStore::getKey(const std::string& key, bool* expired) const {
 int DataStore::getIntKey(const std::string& key, int defaultValue) const {
     const std::string value = getKey(key);
     return value.empty() ? defaultValue : Utilities::leadingInt(value);
+}
+
+bool DataStore::getBoolKey(const std::string& key, bool defaultValue) const {
+    const std::string value = getKey(key);
+    return value.empty() ? defaultValue : value == "true";
 }
 
 bool DataStore::setKey(const std::string& key, const std::string& value, int validityMinutes) {

@@ -34,6 +34,9 @@ public:
     /// Empty when absent. `expired` is written only for an entry that was given a validity.
     std::string getKey(const std::string& key, bool* expired = nullptr) const;
     int getIntKey(const std::string& key, int defaultValue) const;
+    /// Any text but "true" is false.
+    bool getBoolKey(const std::string& key, bool defaultValue) const;
+    bool setBoolKey(const std::string& key, bool value) { return setKey(key, value ? "true" : "false"); }
     /// False when the value could not be saved. A validity below 1 leaves an earlier one in force.
     bool setKey(const std::string& key, const std::string& value, int validityMinutes = kNoExpiry);
 

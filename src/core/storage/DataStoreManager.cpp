@@ -6,14 +6,6 @@
 #include "engine/base/Immortal.h"
 
 namespace ZanuApp::Storage {
-namespace {
-
-const Common::ConfigurationBase& configuration() {
-    return *Services::AppManager::get()->getConfigInstance();
-}
-
-}  // namespace
-
 DataStoreManager* DataStoreManager::getInstance() {
     static Engine::Immortal<DataStoreManager> manager;
     return manager.get();
@@ -70,7 +62,7 @@ std::unique_ptr<DataStore> DataStoreManager::createStore(const std::string& name
 }
 
 const DataStoreMeta& DataStoreManager::setMetaInfo(const std::string& name, const std::string& version) {
-    return metaInfo_[name] = {name, configuration().appVersion(), version};
+    return metaInfo_[name] = {name, Services::AppManager::configuration().appVersion(), version};
 }
 
 bool DataStoreManager::shouldPurge(DataStoreType type, const DataStoreMeta* recorded, const DataStoreMeta& current) {
@@ -78,8 +70,8 @@ bool DataStoreManager::shouldPurge(DataStoreType type, const DataStoreMeta* reco
         return false;
     }
     const bool isCache = type == DataStoreType::ResponseCache || type == DataStoreType::FileCache;
-    return configuration().purgeAllStatesOnRestart() || (isCache && recorded->appVersion != current.appVersion) ||
-           recorded->storeVersion != current.storeVersion;
+    return Services::AppManager::configuration().purgeAllStatesOnRestart() ||
+           (isCache && recorded->appVersion != current.appVersion) || recorded->storeVersion != current.storeVersion;
 }
 
 bool DataStoreManager::pullMetaInfoFromStore() {

@@ -15,25 +15,17 @@ constexpr const char* kUnlockOnShareKey = "quizUnlockOnShareSetting";
 constexpr const char* kLikedKey = "didUserLikeTheApp";
 constexpr int kSucceeded = 0;  // the value of an event
 
-ConfigurationBase& configuration() {
-    return *AppManager::get()->getConfigInstance();
-}
-
 std::string fact(const char* key) {
     return AppManager::userSettings()->getKey(key);
 }
 
 bool isTrue(const char* key) {
-    return fact(key) == "true";
+    return AppManager::userSettings()->getBoolKey(key, false);
 }
 
 /// A lock shows until something says otherwise.
 bool isLockShown(const char* key) {
-    return fact(key).empty() || isTrue(key);
-}
-
-void setFlag(const char* key, bool value) {
-    AppManager::userSettings()->setKey(key, value ? "true" : "false");
+    return AppManager::userSettings()->getBoolKey(key, true);
 }
 
 }  // namespace
@@ -66,17 +58,17 @@ void UserDataManager::registerGlobalEvents() {
     hub.registerEventType1(GlobalEvent::AppShared, [this](int value) {
         if (value == kSucceeded) {
             markAppSharedOnFacebook();
-            setQuizUnlockOnShareSetting(configuration().getUnlockQuizzesOnFacebookShareConfig());
+            setQuizUnlockOnShareSetting(AppManager::configuration().getUnlockQuizzesOnFacebookShareConfig());
         }
     });
 }
 
 void UserDataManager::markAppRatedOnStore() {
-    setFlag(UserSetting_appRatedOnStore, true);
+    AppManager::userSettings()->setBoolKey(UserSetting_appRatedOnStore, true);
 }
 
 void UserDataManager::markAppSharedOnFacebook() {
-    setFlag(UserSetting_appSharedOnFacebook, true);
+    AppManager::userSettings()->setBoolKey(UserSetting_appSharedOnFacebook, true);
 }
 
 bool UserDataManager::getQuizUnlockOnShareSetting() const {
@@ -84,7 +76,7 @@ bool UserDataManager::getQuizUnlockOnShareSetting() const {
 }
 
 void UserDataManager::setQuizUnlockOnShareSetting(bool unlock) {
-    setFlag(kUnlockOnShareKey, unlock);
+    AppManager::userSettings()->setBoolKey(kUnlockOnShareKey, unlock);
 }
 
 bool UserDataManager::userEarnedUnlockingBySharing() const {
@@ -92,15 +84,15 @@ bool UserDataManager::userEarnedUnlockingBySharing() const {
 }
 
 bool UserDataManager::hasRateUsOnQuizTiles() const {
-    return configuration().hasRateUs() && isLockShown(kShowRateUsLocksKey);
+    return AppManager::configuration().hasRateUs() && isLockShown(kShowRateUsLocksKey);
 }
 
 bool UserDataManager::hasUserSharedTheApp() {
-    return configuration().hasFacebookShare() && !isLockShown(kShowSocialLocksKey);
+    return AppManager::configuration().hasFacebookShare() && !isLockShown(kShowSocialLocksKey);
 }
 
 bool UserDataManager::hasUserRatedTheApp() {
-    if (!configuration().hasRateUs()) {
+    if (!AppManager::configuration().hasRateUs()) {
         return false;
     }
     if (fact(kShowRateUsLocksKey) == "false") {

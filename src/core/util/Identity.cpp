@@ -14,7 +14,7 @@ namespace {
 using Services::AppManager;
 
 std::string storedOrMade(const char* suffix, std::string (*make)(), bool forceNew = false) {
-    const std::string key = AppManager::get()->getDeviceInfo()->getAppName() + suffix;
+    const std::string key = AppManager::device().getAppName() + suffix;
     std::string value = AppManager::userSettings()->getKey(key);
     if (value.empty() || forceNew) {
         value = make();
@@ -43,11 +43,11 @@ std::string getUserId() {
 }
 
 std::string guid() {
-    return AppManager::get()->getPlatformInterop()->createGuid();
+    return AppManager::platform().createGuid();
 }
 
 std::string getAppVerison() {
-    return AppManager::get()->getConfigInstance()->appVersion();
+    return AppManager::configuration().appVersion();
 }
 
 }  // namespace ZanuApp::Common::Utilities

@@ -11,6 +11,10 @@ namespace ZanuApp::Common::Utilities {
 
 /// An empty range has no upper limit.
 int getRandomNumberWithinRange(std::uint64_t lo, std::uint64_t hi);
+/// One of the elements, of which there must be some.
+auto anyOf(const auto& choices) {
+    return choices[getRandomNumberWithinRange(0, choices.size())];
+}
 /// A value that is not taken, or -1 when there is none or `hi` is below the count of taken values.
 int getUniqueRandomNumberWithInRange(const std::vector<int>& taken, int lo, int hi);
 /// Adds distinct values until the list holds `n`; adds none when the range holds fewer.

@@ -9,15 +9,15 @@ namespace ZanuApp::Common::Utilities {
 using Services::AppManager;
 
 void showRateusDialog() {
-    AppManager::get()->getPlatformInterop()->ShowDialog(kRateUsDialog);
+    AppManager::platform().ShowDialog(kRateUsDialog);
 }
 
 void shareOnSocialMedia() {
-    AppManager::get()->getPlatformInterop()->ShowDialog(kSocialMediaDialog);
+    AppManager::platform().ShowDialog(kSocialMediaDialog);
 }
 
 void logFirebaseEvent(const std::string& name, const std::map<std::string, std::string>* parameters) {
-    AppManager::get()->getPlatformInterop()->logFirebaseEvent(name, parameters);
+    AppManager::platform().logFirebaseEvent(name, parameters);
 }
 
 std::string createRateUsUri(const std::string& address) {

@@ -19,6 +19,10 @@ std::string format(std::string pattern, std::string_view a0, std::string_view a1
 /// Fills the first occurrence of each numbered placeholder that has an argument, and leaves the others.
 std::string fillPlaceholders(std::string pattern, const std::vector<std::string_view>& arguments);
 
+inline bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
 /// Replaces every occurrence, from left to right. What was put in is not searched again.
 std::string strReplace(std::string text, std::string_view from, std::string_view to);
 std::string replaceFirst(std::string text, std::string_view from, std::string_view to);

@@ -15,6 +15,19 @@ const char* childText(const tinyxml2::XMLElement* element, const char* childName
 
 }  // namespace
 
+const tinyxml2::XMLElement* appElementOf(const tinyxml2::XMLDocument& document) {
+    const auto root = tinyxml2::XMLConstHandle(document).FirstChildElement("xliff");
+    return document.Error() ? nullptr : root.FirstChildElement("app").ToElement();
+}
+
+std::vector<const tinyxml2::XMLElement*> childrenNamed(const tinyxml2::XMLElement& parent, const char* name) {
+    std::vector<const tinyxml2::XMLElement*> children;
+    for (const auto* child = parent.FirstChildElement(name); child; child = child->NextSiblingElement(name)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
 std::string getXlfNodeStringValue(const tinyxml2::XMLElement* element, const char* childName,
                                   const std::string& defaultValue) {
     const char* const text = childText(element, childName);

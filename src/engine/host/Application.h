@@ -2,12 +2,6 @@
 
 #include <string>
 
-#include <jni.h>
-
-/// The app-init hook, which the app defines. The engine calls it once, before it makes its window, and by its end the
-/// app has constructed its `Application`. Without a Java VM `env` is null.
-extern "C" JNIEXPORT void engineAppInit(JNIEnv* env);
-
 namespace Engine {
 
 /// Base of the app's delegate. Constructing one makes it the application that the engine drives.

@@ -6,6 +6,15 @@
 
 namespace Engine::Actions {
 
+std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size size) {
+    std::vector<SpriteFrame> frames;
+    frames.reserve(images.size());
+    for (const std::string& image : images) {
+        frames.push_back(SpriteFrame::load(image, {{}, size}));
+    }
+    return frames;
+}
+
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops, bool restore) {
     constexpr float kFrameSlack = 1e-3F;  // a frame that is due must show, however the time was rounded
     const float steps = static_cast<float>(frames.size()) * static_cast<float>(std::max(loops, 0));

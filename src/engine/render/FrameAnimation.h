@@ -7,6 +7,9 @@
 
 namespace Engine::Actions {
 
+/// The top left `size` of each image, as `SpriteFrame::load` gives it.
+std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size size);
+
 /// Shows the frames in turn on the sprite that runs it, `loops` times over. With `restore` the sprite ends on what it
 /// showed before. A frame without a texture takes its time and changes nothing.
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops = 1, bool restore = false);

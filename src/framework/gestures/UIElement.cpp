@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/configuration/ConfigurationBase.h"
 #include "core/sound/AudioManager.h"
+#include "core/util/Text.h"
 #include "framework/style/UINodeData.h"
 #include "shell/Navigator.h"
 #include "ui/dom/DomUtils.h"
@@ -17,7 +18,7 @@ constexpr std::size_t kSoundPrefixLength = 15;
 constexpr float kLongestTapTravel = 20;
 
 std::string soundFileOf(std::string key) {
-    const std::string folder = "audio/" + Services::AppManager::get()->getConfigInstance()->appName();
+    const std::string folder = "audio/" + Services::AppManager::appName();
     return key.replace(0, kSoundPrefixLength, folder);
 }
 
@@ -34,7 +35,7 @@ void UIElement::xtTapGesture(Engine::Vec2 point) {
     if (target.empty() || target == kIdleTarget) {
         return;
     }
-    if (target.find(kSoundMark) != std::string::npos) {
+    if (Utilities::contains(target, kSoundMark)) {
         Common::AudioManager::getInstance()->playEffect(soundFileOf(target), false);
     } else {
         Services::Navigator::navigateToUri(target);

@@ -3,6 +3,7 @@
 #include "framework/style/CssClassFactory.h"
 #include "framework/templates/TemplateFactory.h"
 #include "framework/templates/TemplateParts.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls::TemplateFactory {
 namespace {
@@ -34,7 +35,7 @@ Card emptyCard(const char* styleClass) {
     const Size size = CssClassFactory::GetCssClass(styleClass).size();
     Node* const face = Engine::Sprite::create(Size{size.width - kBorders, size.height - kBorders});
     Node* const frame = Engine::Sprite::create(size, kLightGrey);
-    addCentred(frame, face);
+    addInCentre(frame, face);
     Node* const root = Engine::ColorLayer::create({}, {size.width + kGapAfterCard, size.height});
     addAt(root, frame);
     return {root, face, size};
@@ -57,7 +58,7 @@ Node* subTile(const Part& part, Node* content, Size size) {
     Node* const element = UIElement::create();
     attach(element, Schema::makeItem("", record));
     element->setContentSize(size);
-    addCentred(element, content);
+    addInCentre(element, content);
     return element;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/style/StyleClasses.h"
 #include "framework/templates/TemplateFactory.h"
 #include "framework/templates/TemplateParts.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls::TemplateFactory {
 namespace {
@@ -37,7 +38,7 @@ Node* Load_WideHeaderTemplate(const Item& item) {
     Node* const text = label(heading(item->record<TileTemplateSchema>().title), kHeaderFontSize);
     Node* const header = Engine::ColorLayer::create();
     header->setContentSize({Utilities::getVisibleSize().width, text->contentSize().height + kHeaderPadding});
-    addCentred(addBox(header), text);
+    addInCentre(addBox(header), text);
     return header;
 }
 

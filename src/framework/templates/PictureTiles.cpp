@@ -5,6 +5,7 @@
 #include "framework/style/CssClassFactory.h"
 #include "framework/templates/TemplateFactory.h"
 #include "framework/templates/TemplateParts.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls::TemplateFactory {
 namespace {
@@ -73,7 +74,7 @@ Node* getTitle(const std::string& text, Size size) {
     Node* const caption = label(text, kTitleFontSize, Engine::kWhite);
     Node* const bar = Sprite::create(Size{size.width, caption->contentSize().height + kTitlePadding}, kDarkBlue);
     bar->setAnchorPoint(Engine::kAnchorBottomLeft);
-    addCentred(bar, caption);
+    addInCentre(bar, caption);
     return bar;
 }
 
@@ -116,7 +117,7 @@ Node* Load_MoreButtonTileTemplateV5(const Item& item) {
 
     Node* const node = colouredTile(item, StyleClasses::kMoreTile);
     Node* const panel = Sprite::create(node->contentSize(), kLightGrey);
-    addCentred(panel, strip);
+    addInCentre(panel, strip);
     addAt(node, panel);
     return node;
 }

@@ -84,8 +84,4 @@ void addAround(Node* parent, Node* child, Vec2 centre, int zOrder) {
     add(parent, child, Engine::kAnchorCentre, centre, zOrder);
 }
 
-void addCentred(Node* parent, Node* child) {
-    addAround(parent, child, parent->contentSize().centre());
-}
-
 }  // namespace ZanuApp::Controls::TemplateParts

@@ -33,6 +33,5 @@ Engine::Node* pictureWithin(const std::string& file, Engine::Size room);
 void addAt(Engine::Node* parent, Engine::Node* child, Engine::Vec2 corner = {}, int zOrder = 0);
 void addAround(Engine::Node* parent, Engine::Node* child, Engine::Vec2 centre, int zOrder = 0);
 /// In the middle of the parent.
-void addCentred(Engine::Node* parent, Engine::Node* child);
 
 }  // namespace ZanuApp::Controls::TemplateParts

@@ -9,6 +9,7 @@ namespace {
 
 using Controls::div;
 using Controls::imageBox;
+using Controls::shareOf;
 using Engine::Size;
 using Engine::Sprite;
 
@@ -28,10 +29,6 @@ constexpr Size kLinksShare{0.8F, 0.35F};
 constexpr Size kRowShare{1, 0.33F};
 constexpr Size kCaptionShare{0.5F, 1};
 constexpr Size kControlShare{0.3F, 1};
-
-Size shareOf(Size whole, Size share) {
-    return {whole.width * share.width, whole.height * share.height};
-}
 
 div* button(const char* image, std::function<void()> onClick) {
     div* const box = imageBox(image, kImageScale);

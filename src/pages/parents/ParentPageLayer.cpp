@@ -36,8 +36,6 @@ constexpr std::array kLayouts{
 };
 constexpr Layout kDefaultLayout{"", kPageBackground, &ParentPageLayer::loadUI};
 
-constexpr float kMusicVolume = 0.3F;
-
 void executeWhenEnded(TouchEventType type, const char* command) {
     if (type == TouchEventType::Ended) {
         ProtocolHandler::getInstance()->execute(command);
@@ -55,7 +53,7 @@ void ParentPageLayer::onEnter() {
 
 void ParentPageLayer::onEnterTransitionDidFinish() {
     ColorLayer::onEnterTransitionDidFinish();
-    AudioManager::getInstance()->playBackgroundMusicFromFile("app/sfx/background_1.mp3", kMusicVolume);
+    AudioManager::getInstance()->playBackgroundMusicFromFile("app/sfx/background_1.mp3", AudioManager::kMusicVolume);
 }
 
 void ParentPageLayer::loadLayout() {

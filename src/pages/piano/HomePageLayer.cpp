@@ -55,8 +55,6 @@ constexpr const char* kBodyImage = "app/ui/piano_container.png";
 constexpr const char* kKeysContainerImage = "app/ui/piano_keys_container.png";
 
 constexpr Engine::Color4 kPageColor{247, 147, 29, 255};
-constexpr float kMusicVolume = 0.3F;
-constexpr int kAdZOrder = -1;
 
 constexpr float kContentsHeightShare = 0.9F;
 constexpr int kTopPartZOrder = 100;
@@ -73,10 +71,6 @@ constexpr float kNoteRise = 70;
 constexpr float kNoteScale = 0.5F;
 constexpr float kNoteSeconds = 1;
 
-auto anyOf(const auto& choices) {
-    return choices[Utilities::getRandomNumberWithinRange(0, choices.size())];
-}
-
 void preloadKeySounds(const std::string& instrument) {
     for (const char* key : kKeys) {
         AudioManager::getInstance()->preloadAudioFromFile(format(kKeySound, instrument, key));
@@ -88,7 +82,7 @@ void preloadKeySounds(const std::string& instrument) {
 HomePageLayer::HomePageLayer() : BaseLayer(kPageColor), keySet_(kPiano.keySet) {}
 
 void HomePageLayer::onEnter() {
-    AudioManager::getInstance()->playBackgroundMusicFromId("app_bg_music", kMusicVolume);
+    AudioManager::getInstance()->playBackgroundMusicFromId("app_bg_music", AudioManager::kMusicVolume);
     loadUi();
     createAd();
     showAd();
@@ -231,8 +225,8 @@ void HomePageLayer::onPianoKeyPresssed(const std::string& key) {
 }
 
 void HomePageLayer::launchNotes() {
-    const std::string image = format(kNoteImage, anyOf(kNotes));
-    const float drift = anyOf(kNoteDrifts);
+    const std::string image = format(kNoteImage, Utilities::anyOf(kNotes));
+    const float drift = Utilities::anyOf(kNoteDrifts);
     for (div* speaker : {leftSpeaker_, rightSpeaker_}) {
         Sprite* const note = Sprite::create(image);
         if (!note) {
@@ -264,7 +258,7 @@ void HomePageLayer::playButtonClickHandler() {
 }
 
 void HomePageLayer::createAd() {
-    ad_.create(*this, panel_ad_id, kAdZOrder);
+    ad_.create(*this, panel_ad_id);
 }
 
 }  // namespace ZanuApp::Page

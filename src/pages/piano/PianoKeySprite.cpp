@@ -1,6 +1,7 @@
 #include "pages/piano/PianoKeySprite.h"
 
 #include "ui/dom/DomUtils.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Controls {
 namespace {
@@ -26,11 +27,7 @@ PianoKeySprite::PianoKeySprite(Engine::Size size, std::string normalImage, std::
 }
 
 void PianoKeySprite::addChildInCenter(Node* child) {
-    if (child) {
-        child->setAnchorPoint(Engine::kAnchorCentre);
-        child->setPosition(contentSize().centre());
-        addChild(child);
-    }
+    addInCentre(this, child);
 }
 
 void PianoKeySprite::onEnter() {

@@ -36,7 +36,7 @@ SplashScene::SplashScene() {
 }
 
 void SplashScene::showImage() {
-    const std::string color = AppManager::get()->getConfigInstance()->getSplashColor();
+    const std::string color = AppManager::configuration().getSplashColor();
     Node* const backdrop = Engine::ColorLayer::create(Utilities::parseHexColor4B(color));
     if (Node* image = Engine::Sprite::create(Common::AssetStore::Image_Splash_Screen)) {
         image->setPosition(Utilities::getWinCenter());

@@ -21,6 +21,7 @@ using Engine::ResolutionPolicy;
 using Engine::Stage;
 using ZanuApp::Common::AudioManager;
 using ZanuApp::Page::HomePageLayer;
+using ZanuApp::Services::AppManager;
 namespace Navigator = ZanuApp::Services::Navigator;
 namespace Utilities = ZanuApp::Common::Utilities;
 
@@ -28,24 +29,20 @@ namespace Utilities = ZanuApp::Common::Utilities;
 constexpr double kNarrowestFilledShape = 1.6;
 constexpr float kFrameSeconds = 1.0F / 60;
 
-ZanuApp::Common::PlatformInteropBase& platform() {
-    return *ZanuApp::Services::AppManager::get()->getPlatformInterop();
-}
-
 }  // namespace
 
 AppDelegate::AppDelegate() {
-    platform().InitializePlatformSpecifics();
+    AppManager::platform().InitializePlatformSpecifics();
 }
 
 AppDelegate::~AppDelegate() {
-    platform().CleanupPlatformSpecifics();
+    AppManager::platform().CleanupPlatformSpecifics();
 }
 
 bool AppDelegate::InitializeApp() {
     InitViewPortAndResDirs();
-    platform().markUserRateusComplete();
-    platform().markUserShareComplete();
+    AppManager::platform().markUserRateusComplete();
+    AppManager::platform().markUserShareComplete();
     NavigateToLandingPage();
     AudioManager::getInstance()->initMusicSettings();
     return true;
@@ -58,8 +55,8 @@ bool AppDelegate::InitViewPortAndResDirs() {
                              shape < kNarrowestFilledShape ? ResolutionPolicy::ShowAll : ResolutionPolicy::FixedHeight);
 
     const ZanuApp::Common::ResourceInfo& resources = *getResourceInfoForPlatform();
-    Engine::Files::setSearchPaths(
-        {"fonts", "audioxlf", "json", "language", "ads", platform().getAudioResourceDir(), resources.directory});
+    Engine::Files::setSearchPaths({"fonts", "audioxlf", "json", "language", "ads",
+                                   AppManager::platform().getAudioResourceDir(), resources.directory});
     view.setContentScale(Utilities::getScaleF(Utilities::kDesignSize, resources.size));
 
     Stage::get().setFrameInterval(kFrameSeconds);
@@ -78,7 +75,7 @@ bool AppDelegate::NavigateToLandingPage() {
 }
 
 const ZanuApp::Common::ResourceInfo* AppDelegate::getResourceInfoForPlatform() const {
-    return platform().getResourceInfo();
+    return AppManager::platform().getResourceInfo();
 }
 
 void AppDelegate::onOpenAddress(const std::string& address) {

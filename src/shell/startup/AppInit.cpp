@@ -8,6 +8,7 @@
 #include "core/storage/UserDataManager.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
+#include "engine/host/AppInitHook.h"
 #include "shell/BigFactory.h"
 #include "shell/startup/TintWellFactory.h"
 

@@ -11,11 +11,13 @@
 #include "engine/scene/Stage.h"
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Common {
 namespace {
 
 namespace VxLabel = Controls::VxLabel;
+using Controls::boxAround;
 using Controls::div;
 using Engine::Node;
 using Engine::Size;
@@ -37,13 +39,6 @@ Node* findDialog() {
 
 std::string localised(const std::string& id) {
     return ResourceLoader::getInstance()->getLocString(id);
-}
-
-div* boxAround(Node* content, Size margin = {}) {
-    const Size size = content ? content->contentSize() : Size{};
-    div* const box = div::create({size.width + margin.width, size.height + margin.height});
-    box->addChildInCenter(content);
-    return box;
 }
 
 /// The page shows through the dialog, and over a pale one the white letters would be lost without this.
@@ -80,7 +75,7 @@ NetworkChecker* NetworkChecker::getInstance() {
 
 void NetworkChecker::handleAsPerNetworkState() {
     Engine::log("%s", "ZanuApp::Common::NetworkChecker::handleAsPerNetworkState");
-    if (Services::AppManager::get()->getPlatformInterop()->isConnectedToInternet()) {
+    if (Services::AppManager::platform().isConnectedToInternet()) {
         disposeNoInternetDialog();
     } else {
         showNoInternetDialog();
@@ -130,8 +125,7 @@ bool NetworkChecker::disposeNoInternetDialogImpl() {
 }
 
 div* NetworkChecker::createNoInternetDialogImpl() {
-    const Size visible = Utilities::getVisibleSize();
-    const Size size{kShareOfScreen.width * visible.width, kShareOfScreen.height * visible.height};
+    const Size size = Controls::shareOf(Utilities::getVisibleSize(), kShareOfScreen);
     div* const dialog = div::create(size);
     dialog->setCascadeOpacityEnabled(true);
     dialog->setOpacity(kOpacity);

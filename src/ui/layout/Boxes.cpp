@@ -14,6 +14,11 @@ div* boxHolding(Engine::Size size, Node* content) {
     return box;
 }
 
+div* boxAround(Node* content, Engine::Size margin) {
+    const Engine::Size size = content ? content->contentSize() : Engine::Size{};
+    return boxHolding({size.width + margin.width, size.height + margin.height}, content);
+}
+
 div* imageBox(const std::string& image, float scale) {
     Sprite* const sprite = Sprite::create(image);
     if (!sprite) {
@@ -35,6 +40,18 @@ div* addPageBox(Node* layer, const std::string& background) {
     page->setPosition(Utilities::getWinCenter());
     layer->addChild(page);
     return page;
+}
+
+void addCentredAt(Node* parent, Node* child, Engine::Vec2 centre) {
+    if (child) {
+        child->setAnchorPoint(Engine::kAnchorCentre);
+        child->setPosition(centre);
+        parent->addChild(child);
+    }
+}
+
+void addInCentre(Node* parent, Node* child) {
+    addCentredAt(parent, child, parent->contentSize().centre());
 }
 
 void nudge(Node* node, Engine::Vec2 offset) {

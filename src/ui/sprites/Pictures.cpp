@@ -39,12 +39,7 @@ ActionPtr Utilities::createAnimateFromFrameList(const Schema::RealWorldObjectLis
 
 ActionPtr Utilities::createAnimateFromFrameList(const std::vector<std::string>& images, Engine::Size frameSize,
                                                 float delayPerFrame, int loops, bool restore) {
-    std::vector<SpriteFrame> frames;
-    frames.reserve(images.size());
-    for (const std::string& image : images) {
-        frames.push_back(SpriteFrame::load(image, {{}, frameSize}));
-    }
-    return animateLoaded(std::move(frames), delayPerFrame, loops, restore);
+    return animateLoaded(Engine::Actions::loadFrames(images, frameSize), delayPerFrame, loops, restore);
 }
 
 Sprite* Utilities::overlapImage(const Engine::Node* node, const std::string& objectId) {

@@ -48,12 +48,7 @@ TransitionCrossFadeV2* TransitionCrossFadeV2::create(float duration, Engine::Sce
 Engine::ActionPtr TransitionCrossFadeV2::createAnimateFromFrameList(const std::vector<std::string>& images,
                                                                     Engine::Size frameSize, float secondsPerFrame,
                                                                     int loops, bool restore) {
-    std::vector<Engine::SpriteFrame> frames;
-    frames.reserve(images.size());
-    for (const std::string& image : images) {
-        frames.push_back(Engine::SpriteFrame::load(image, {{}, frameSize}));
-    }
-    return Actions::animate(std::move(frames), secondsPerFrame, loops, restore);
+    return Actions::animate(Actions::loadFrames(images, frameSize), secondsPerFrame, loops, restore);
 }
 
 void TransitionCrossFadeV2::onEnter() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/host/AppInitHook.h"
 #include "engine/host/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"

@@ -107,7 +107,9 @@ TEST_P(BalloonLayout, TheShadeCoversThePageAndEveryBalloonCanBeReached) {
     const Engine::Rect window = scene()->worldBox();
     EXPECT_EQ(layer->worldBox(), window);
     for (const auto& balloon : layer->children()) {
-        EXPECT_TRUE(balloon->worldBox().intersects(window));
+        const Engine::Rect box = balloon->worldBox();
+        EXPECT_TRUE(box.maxX() >= window.minX() && box.minX() <= window.maxX() && box.maxY() >= window.minY() &&
+                    box.minY() <= window.maxY());
     }
     saveScreenshot("balloons_" + screenName());
 }

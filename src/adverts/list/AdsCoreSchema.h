@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+/// An entry of the ad list, and the providers and types that it may name.
 namespace ZanuApp::Common {
 
 namespace AdProvider {

@@ -161,9 +161,9 @@ TweenStep followCurve(Node& node, const Bezier& curve) {
     });
 }
 
-TweenStep resize(Node& node, float toX, float toY) {
-    return [&node, fromX = node.scaleX(), fromY = node.scaleY(), toX, toY](float share) {
-        node.setScale(std::lerp(fromX, toX, share), std::lerp(fromY, toY, share));
+TweenStep resize(Node& node, float to) {
+    return [&node, fromX = node.scaleX(), fromY = node.scaleY(), to](float share) {
+        node.setScale(std::lerp(fromX, to, share), std::lerp(fromY, to, share));
     };
 }
 
@@ -211,10 +211,6 @@ ActionPtr moveBy(float seconds, Vec2 offset) {
     return tween(seconds, [=](Node& node) { return followLine(node, node.position() + offset); });
 }
 
-ActionPtr bezierTo(float seconds, const Bezier& curve) {
-    return tween(seconds, [=](Node& node) { return followCurve(node, curve); });
-}
-
 ActionPtr bezierBy(float seconds, const Bezier& offsets) {
     return tween(seconds, [=](Node& node) {
         const Vec2 from = node.position();
@@ -223,15 +219,7 @@ ActionPtr bezierBy(float seconds, const Bezier& offsets) {
 }
 
 ActionPtr scaleTo(float seconds, float scale) {
-    return scaleTo(seconds, scale, scale);
-}
-
-ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
-    return tween(seconds, [=](Node& node) { return resize(node, scaleX, scaleY); });
-}
-
-ActionPtr scaleBy(float seconds, float factor) {
-    return tween(seconds, [=](Node& node) { return resize(node, node.scaleX() * factor, node.scaleY() * factor); });
+    return tween(seconds, [=](Node& node) { return resize(node, scale); });
 }
 
 ActionPtr rotateTo(float seconds, float degrees) {

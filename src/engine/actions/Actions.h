@@ -32,12 +32,9 @@ struct Bezier {
     /// For `bezierBy`: the same curve, walked back.
     constexpr Bezier reversed() const { return {control2 - end, control1 - end, -end}; }
 };
-ActionPtr bezierTo(float seconds, const Bezier& curve);
 ActionPtr bezierBy(float seconds, const Bezier& offsets);
 
 ActionPtr scaleTo(float seconds, float scale);
-ActionPtr scaleTo(float seconds, float scaleX, float scaleY);
-ActionPtr scaleBy(float seconds, float factor);
 
 /// Turns the shorter way round.
 ActionPtr rotateTo(float seconds, float degrees);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+/// Colours of a byte to a channel, and the arithmetic on them.
 namespace Engine {
 
 struct Color3 {

@@ -1,5 +1,6 @@
 #pragma once
 
+/// Points, sizes, rectangles, and the maps between spaces.
 namespace Engine {
 
 /// A point or an offset, in points unless said otherwise. The origin is bottom left and y points up.
@@ -48,9 +49,6 @@ struct Rect {
 
     constexpr bool contains(Vec2 point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
-    }
-    constexpr bool intersects(const Rect& other) const {
-        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }
 };
 

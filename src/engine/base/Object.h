@@ -17,8 +17,6 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    int referenceCount() const { return references_; }
-
     /// How many objects exist, for finding leaks.
     static int liveCount();
 

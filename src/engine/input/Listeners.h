@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 
+/// Touches, keys, and the kinds of listener that the `EventDispatcher` serves.
 namespace Engine {
 
 /// One finger at one moment, in window points. It is a value: keep a copy for as long as you like.

@@ -92,11 +92,6 @@ void setSearchPaths(const std::vector<std::string>& paths) {
     }
 }
 
-void addSearchPath(const std::string& path) {
-    const std::lock_guard lock(places().mutex);
-    places().searchPaths.push_back(asFolder(path));
-}
-
 std::vector<std::string> searchPaths() {
     const std::lock_guard lock(places().mutex);
     return places().searchPaths;

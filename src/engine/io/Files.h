@@ -20,7 +20,6 @@ std::string writableDirectory();
 
 /// Each search path is absolute, or relative to the asset root. Earlier ones win.
 void setSearchPaths(const std::vector<std::string>& paths);
-void addSearchPath(const std::string& path);
 
 /// Each ends in a slash.
 std::vector<std::string> searchPaths();

@@ -19,7 +19,6 @@ public:
     static ParticleSystem* createFromFile(const std::string& file);
     explicit ParticleSystem(ParticleSettings settings);
 
-    const ParticleSettings& settings() const { return settings_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     /// Whether the births are over and the last particle has gone.
     bool isFinished() const;

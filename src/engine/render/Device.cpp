@@ -27,8 +27,7 @@ uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
 
 /// In the order of `BlendFactor`.
-constexpr std::array<GLenum, 6> kBlendFactors{
-    GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr std::array<GLenum, 3> kBlendFactors{GL_ZERO, GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
 
 template <const char* const& source>
 const Shader* builtIn() {

@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+/// What a node tells the renderer about a shape, besides its place.
 namespace Engine {
 
 class Shader;
@@ -13,10 +14,7 @@ class Texture;
 enum class BlendFactor : std::uint8_t {
     Zero,
     One,
-    SourceAlpha,
     OneMinusSourceAlpha,
-    DestinationAlpha,
-    OneMinusDestinationAlpha,
 };
 
 /// What is drawn, times `source`, is added to what lies there, times `destination`. Both have their alpha multiplied

@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 
+/// Between the plain alpha of images and the multiplied alpha of textures.
 namespace Engine {
 
 constexpr Color4 premultiplied(Color4 color) {

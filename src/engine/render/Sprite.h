@@ -49,7 +49,6 @@ public:
 
     Blend blend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
-    const Shader* shader() const { return shader_; }
     void setShader(const Shader* shader) { shader_ = shader; }
 
     /// The alpha of the picture's own pixel at a point of the sprite's space, and 0 outside the picture.

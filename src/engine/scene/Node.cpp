@@ -245,10 +245,6 @@ void Node::unschedule(const std::string& key) {
     stopTasks([&](const Task& task) { return task.timerKey == key; });
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    return std::ranges::any_of(tasks_, [&](const auto& task) { return task->timerKey == key; });
-}
-
 bool Node::isClippedAt(Vec2 world) const {
     return parent_ &&
            ((parent_->clipsChildren() && !parent_->containsWorldPoint(world)) || parent_->isClippedAt(world));

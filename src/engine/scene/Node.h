@@ -143,7 +143,6 @@ public:
     /// It replaces the node's timer of the same key.
     void schedule(const std::string& key, float interval, std::function<void(float)> callback);
     void unschedule(const std::string& key);
-    bool isScheduled(const std::string& key) const;
 
     // Drawing
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+/// Where a text lies in a box that is larger than it.
 namespace Engine {
 
 enum class HorizontalAlignment : std::uint8_t { Left, Centre, Right };

@@ -55,22 +55,6 @@ void Label::setText(std::string text) {
     }
 }
 
-void Label::setFontSize(float points) {
-    fontSize_ = points;
-    layOut();
-}
-
-void Label::setDimensions(Size dimensions) {
-    dimensions_ = dimensions;
-    layOut();
-}
-
-void Label::setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
-    horizontal_ = horizontal;
-    vertical_ = vertical;
-    layOut();
-}
-
 void Label::setTextColor(Color4 color) {
     textColor_ = color;
     textureScale_ = 0;
@@ -80,10 +64,6 @@ void Label::setOutline(Color4 color, float width) {
     outlineColor_ = color;
     outlineWidth_ = width;
     textureScale_ = 0;
-}
-
-int Label::lineCount() const {
-    return static_cast<int>(layout_->lines.size());
 }
 
 Size Label::textSize() const {

@@ -32,18 +32,12 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     float fontSize() const { return fontSize_; }
-    void setFontSize(float points);
-    Size dimensions() const { return dimensions_; }
-    void setDimensions(Size dimensions);
-    void setAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical = VerticalAlignment::Top);
 
     /// The node's colour and opacity tint both the text and its outline.
-    Color4 textColor() const { return textColor_; }
     void setTextColor(Color4 color);
     /// The width is in points, and adds nothing to the content size.
     void setOutline(Color4 color, float width);
 
-    int lineCount() const;
     /// The room that the text takes, whatever the dimensions.
     Size textSize() const;
     /// Whether a character is in no font of the system, and shows as a box.

@@ -14,7 +14,6 @@ public:
     MenuItem(Node* normalImage, Node* selectedImage, Callback callback);
 
     Node* normalImage() const { return normalImage_; }
-    Node* selectedImage() const { return selectedImage_; }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }

@@ -37,7 +37,6 @@ public:
     void scrollToPercent(float percent, float seconds);
 
     ScrollDirection direction() const { return direction_; }
-    bool isBounceEnabled() const { return bounces_; }
     void setBounceEnabled(bool enabled) { bounces_ = enabled; }
     void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
 

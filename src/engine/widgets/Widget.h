@@ -15,7 +15,6 @@ public:
 
     Widget() { setAnchorPoint(kAnchorCentre); }
 
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     /// A widget has one callback.
     void setTouchCallback(TouchCallback callback) { callback_ = std::move(callback); }

@@ -8,6 +8,7 @@
 #include "engine/base/Object.h"
 #include "framework/schema/TileSchemas.h"
 
+/// The records that page and cluster files are read into.
 namespace Engine {
 class Node;
 }

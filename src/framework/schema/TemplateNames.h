@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+/// The "type" of an item, which names the template that builds its tile.
 namespace ZanuApp::Schema::TemplateNames {
 
 // Cluster files and `TemplateFactory` both know these.

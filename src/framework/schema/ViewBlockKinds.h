@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+/// The ways in which a block of a cluster can lay out its items.
 namespace ZanuApp::Schema::ViewBlockKinds {
 
 inline constexpr std::string_view kChart = "ChartViewBlock";

@@ -1,5 +1,6 @@
 #pragma once
 
+/// The names in the style sheet of `CssClassFactory`.
 namespace ZanuApp::Controls::StyleClasses {
 
 // The frames of lists

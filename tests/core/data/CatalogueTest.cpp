@@ -90,7 +90,7 @@ protected:
 
     Catalogue() {
         useFixtureAssets("catalogue");
-        Engine::Files::addSearchPath("ipad/catalogue/letters");
+        Engine::Files::setSearchPaths({"ipad", "audioxlf", "ipad/catalogue/letters"});
         Engine::View::get().setContentScale(2);
     }
 };

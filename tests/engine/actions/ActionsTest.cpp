@@ -70,11 +70,12 @@ TEST_F(RunningActions, WaitWhileTheNodeIsOffTheSceneAndGoWithItsCleanUp) {
     EXPECT_EQ(calls_, 21);
 
     node_->stopAllActions();
-    EXPECT_TRUE(node_->isScheduled("tick"));
+    stepSeconds(0.1F);
+    EXPECT_EQ(calls_, 31);
     node_->removeFromParent();
     show(node_.get());
     stepSeconds(1);
-    EXPECT_EQ(calls_, 21);
+    EXPECT_EQ(calls_, 31);
 }
 
 TEST_F(RunningActions, AnEndlessRepeatOfNothingGivesTheFrameBack) {

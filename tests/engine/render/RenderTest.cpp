@@ -310,7 +310,7 @@ TEST_F(Canvases, APictureSavedAndDrawnBackIsUnchanged) {
     const std::string path = dataFolder() / "picture.png";
     ASSERT_TRUE(first.save(path));
 
-    for (const Blend blend : {kBlendNormal, {BlendFactor::OneMinusDestinationAlpha, BlendFactor::DestinationAlpha}}) {
+    for (const Blend blend : {kBlendNormal, kBlendReplace}) {
         Sprite* saved = at(size.centre(), Sprite::create(path));
         saved->setBlend(blend);
         canvas->clear({255, 255, 255, 0});

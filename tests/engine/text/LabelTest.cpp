@@ -50,8 +50,10 @@ protected:
         scene();
     }
 
-    static Label* label(const std::string& text, float size = 20) {
-        Label* made = Label::createWithSystemFont(text, kFamily, size);
+    static Label* label(const std::string& text, float size = 20, Size dimensions = {},
+                        HorizontalAlignment horizontal = HorizontalAlignment::Left,
+                        VerticalAlignment vertical = VerticalAlignment::Top) {
+        Label* made = Label::createWithSystemFont(text, kFamily, size, dimensions, horizontal, vertical);
         made->setPosition({280, 160});
         return made;
     }
@@ -98,8 +100,7 @@ TEST_F(Labels, EveryLanguageHasItsGlyphsInFileAndSystemFonts) {
     Label* outlined = show(Label::createWithFontFile("Well done! أحسنت", kFontFile, 26));
     outlined->setPosition({140, 45});
     outlined->setOutline({255, 90, 95, 255}, 2);
-    Label* wrapped = show(label("هذه الصفحة للآباء فقط، اضغط على الرقم 12 للمتابعة إلى الإعدادات", 13));
-    wrapped->setDimensions({160, 0});
+    Label* wrapped = show(label("هذه الصفحة للآباء فقط، اضغط على الرقم 12 للمتابعة إلى الإعدادات", 13, {160, 0}));
     wrapped->setPosition({420, 45});
     saveScreenshot("labels");
 
@@ -124,17 +125,16 @@ TEST_F(Labels, ArabicJoinsAndRunsFromTheRightWithItsNumbersFromTheLeft) {
 }
 
 TEST_F(Labels, TheBoxFollowsTheTextAndAWidthWrapsIt) {
-    Label* text = show(label("one two three"));
-    const Size line = text->contentSize();
-    text->setDimensions({line.width, 0});
-    EXPECT_EQ(text->lineCount(), 1);
+    const Size line = label("one two three")->contentSize();
+    EXPECT_EQ(label("one two three", 20, {line.width, 0})->contentSize(), line);
 
-    text->setDimensions({line.width - 1, 0});
+    Label* text = show(label("one two three", 20, {line.width - 1, 0}));
     EXPECT_EQ(text->contentSize(), (Size{line.width - 1, 2 * line.height}));
     EXPECT_TRUE(text->worldBox().contains(ink().origin));
     EXPECT_GT(ink().size.height, line.height);
 
-    text->setDimensions({});
+    text->removeFromParent();
+    text = show(label("one two three"));
     text->setText("one two three\r\n\nfour");
     EXPECT_EQ(text->contentSize(), (Size{line.width, 3 * line.height}));
 
@@ -147,8 +147,7 @@ TEST_F(Labels, TheBoxFollowsTheTextAndAWidthWrapsIt) {
 }
 
 TEST_F(Labels, AlignmentPlacesTheTextInItsBox) {
-    Label* text = show(label("HH"));
-    text->setDimensions({200, 100});
+    const Label* text = label("HH", 20, {200, 100});
     const Rect box = text->worldBox();
     const Vec2 inset = text->textSize().centre();
     const std::tuple<HorizontalAlignment, VerticalAlignment, Vec2> cases[] = {
@@ -157,7 +156,8 @@ TEST_F(Labels, AlignmentPlacesTheTextInItsBox) {
         {HorizontalAlignment::Right, VerticalAlignment::Bottom, {box.maxX() - inset.x, box.minY() + inset.y}},
     };
     for (const auto& [horizontal, vertical, centre] : cases) {
-        text->setAlignment(horizontal, vertical);
+        scene()->removeAllChildren();
+        show(label("HH", 20, {200, 100}, horizontal, vertical));
         EXPECT_LT(ink().centre().distanceTo(centre), 1.5F);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/host/AppInitHook.h"
 #include "engine/host/Application.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"

@@ -91,7 +91,7 @@ TEST_F(AdSlot, ALateReportOfTheFormerProviderIsNotTakenForTheNext) {
 }
 
 TEST_F(AdSlot, WithoutANetworkEveryShippedSlotFailsOnceAndFallsIdle) {
-    Engine::Jni::callStatic(kNetwork, "installNone", "()V");
+    Engine::Jni::callStatic(ScriptedAds::kNetwork, "installNone", "()V");
     for (const char* adId : {AdIds::kPianoTop, AdIds::kParentsControlTop, AdIds::kPanelLeft, AdIds::kColoringTop,
                              AdIds::kColoringInterstitial}) {
         SCOPED_TRACE(adId);

@@ -10,6 +10,7 @@
 #include "core/util/Text.h"
 #include "engine/host/Jni.h"
 #include "support/app/AppTest.h"
+#include "support/app/ScriptedAds.h"
 #include "support/engine/JavaVm.h"
 
 namespace ZanuApp::Common {
@@ -21,11 +22,10 @@ protected:
     using Texts = std::vector<std::string>;
 
     static constexpr const char* kListPath = "ads/MeloDriftAdsInfo.xlf";
-    static constexpr const char* kNetwork = "ScriptedAdNetwork";
 
     AdsTest() {
         startJavaVm();
-        Engine::Jni::callStatic(kNetwork, "install", "()V");
+        ScriptedAds::install();
         GlobalEventHub::getInstance()->registerEventType2(
             GlobalEvent::AdStateChanged, [this, mainThread = std::this_thread::get_id()](int value, const auto& adId) {
                 EXPECT_EQ(std::this_thread::get_id(), mainThread);
@@ -60,13 +60,11 @@ protected:
     }
 
     /// What the network was asked since the last time.
-    static Texts calls() {
-        return Utilities::split(Engine::Jni::callStatic<std::string>(kNetwork, "takeCalls", "()Ljava/lang/String;"),
-                                ',');
-    }
+    static Texts calls() { return Utilities::split(ScriptedAds::takeCalls(), ','); }
     /// Takes outcomes such as "LOADED COMPLETED".
     static void send(const std::string& unitId, const std::string& outcomes) {
-        Engine::Jni::callStatic(kNetwork, "report", "(Ljava/lang/String;Ljava/lang/String;)V", {unitId, outcomes});
+        Engine::Jni::callStatic(ScriptedAds::kNetwork, "report", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                {unitId, outcomes});
     }
     /// Sends one outcome and waits for the next event.
     void report(const std::string& unitId, const std::string& outcome) {

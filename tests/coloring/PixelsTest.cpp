@@ -5,6 +5,7 @@
 #include "coloring/pixels/SpriteFillUtils.h"
 #include "coloring/pixels/SpriteScratchUtils.h"
 #include "support/app/AppTest.h"
+#include "support/engine/PaintImage.h"
 
 namespace {
 
@@ -24,18 +25,8 @@ constexpr Color4 kRed{255, 0, 0, 255};
 constexpr Color4 kFaintRed{255, 0, 0, 254};
 constexpr Color4 kTrace{200, 200, 200, 255};
 
-Image drawn(int width, int height, const std::function<Color4(int, int)>& colorAt, bool hasAlpha = true) {
-    Image image(width, height, hasAlpha);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, colorAt(x, y));
-        }
-    }
-    return image;
-}
-
 Image rowOf(const std::vector<Color4>& colors) {
-    return drawn(static_cast<int>(colors.size()), 1, [&](int x, int) { return colors[x]; });
+    return paintImage(static_cast<int>(colors.size()), 1, [&](int x, int) { return colors[x]; });
 }
 
 Image naivelyFilled(Image image, Coordinate seed, Color4 color) {
@@ -66,8 +57,8 @@ TEST(FloodFill, AgreesWithANaiveFillOnRandomImages) {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     for (int round = 0; round < 1500; ++round) {
         const int noise = std::array{1, 5, 25, 55}[round % 4];
-        const Image before = drawn(1 + below(70), 1 + below(24),
-                                   [&](int, int) { return below(100) < noise ? kColors[below(4)] : kRed; });
+        const Image before = paintImage(1 + below(70), 1 + below(24),
+                                        [&](int, int) { return below(100) < noise ? kColors[below(4)] : kRed; });
         const Coordinate seed{below(before.width()), below(before.height())};
         const Color4 color = kColors[below(4)];
         const Image expected = naivelyFilled(before, seed, color);
@@ -139,7 +130,7 @@ TEST(Scratch, RevealsDiscsInsideTheImage) {
     scratcherOver(image).scratch(Coordinate{INT_MAX, INT_MIN}, hidden.data());
     const auto near = [](int across, int down) { return across * across + down * down <= 624; };
     EXPECT_TRUE(image ==
-                drawn(100, 40, [&](int x, int y) { return near(x, y) || near(99 - x, 39 - y) ? kRed : kWhite; }));
+                paintImage(100, 40, [&](int x, int y) { return near(x, y) || near(99 - x, 39 - y) ? kRed : kWhite; }));
 }
 
 TEST(Scratch, SmoothsTheNewestPoints) {
@@ -167,7 +158,7 @@ TEST(Scratch, DetectsDarkPixelsNearerThanSix) {
 
 TEST(Scratch, TracePathRunsAlongTheMiddleOfAStroke) {
     for (const bool hasAlpha : {true, false}) {
-        Image image = drawn(
+        Image image = paintImage(
             45, 65, [](int x, int) { return x >= 26 && x <= 32 ? kTrace : kWhite; }, hasAlpha);
         auto scratcher = scratcherOver(image);
         SpriteScratchUtils::Points path;
@@ -198,7 +189,8 @@ TEST(Scratch, CrawlsStopAtTheEdges) {
 
 TEST(Scratch, BoundaryWalkGoesRoundADisc) {
     const auto discOf = [](float radius) {
-        return drawn(81, 81, [=](int x, int y) { return Vec2(x - 40, y - 40).length() <= radius ? kRed : kClear; });
+        return paintImage(81, 81,
+                          [=](int x, int y) { return Vec2(x - 40, y - 40).length() <= radius ? kRed : kClear; });
     };
     Image large = discOf(30.5F);
     const auto path = scratcherOver(large).generateBoundaryPath();
@@ -216,7 +208,7 @@ TEST(Scratch, BoundaryWalkEndsInsideAnyImage) {
     std::mt19937 random(3);
     for (int round = 0; round < 300; ++round) {
         Image image =
-            drawn(round % 41, round % 37, [&](int, int) { return random() % 7 < round % 8U ? kRed : kClear; });
+            paintImage(round % 41, round % 37, [&](int, int) { return random() % 7 < round % 8U ? kRed : kClear; });
         for (const auto [x, y] : scratcherOver(image).generateBoundaryPath()) {
             ASSERT_TRUE(image.contains(x, y) && image.pixel(x, y) == kRed);
         }

@@ -95,7 +95,7 @@ public:
     void visitPanorama() {
         open(panoramaAddress());
         ASSERT_NE(find<ZanuApp::Page::PanoramaPageLayer>(), nullptr);
-        ASSERT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
+        ASSERT_NO_FATAL_FAILURE(finishLoads());
         drag({500, 160}, {300, 160});
         stepSeconds(1);
         tap({280, 200});

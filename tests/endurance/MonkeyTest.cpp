@@ -320,7 +320,7 @@ private:
         using Drawing = Engine::Host::Drawing;
         // Thumbnails come when the loading thread pleases, which a seed could not replay.
         if (!inBackground_ && !Stage::get().pendingScene() && TextureCache::get().isLoadingInBackground()) {
-            ASSERT_TRUE(waitUntil([] { return !TextureCache::get().isLoadingInBackground(); }, 120));
+            ASSERT_NO_FATAL_FAILURE(finishLoads());
         }
         Engine::Clock::advanceByHand(length);
         host().runFrame(oneIn(300) ? Drawing::Always : Drawing::CanvasesOnly);

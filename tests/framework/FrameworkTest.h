@@ -4,6 +4,7 @@
 #include "framework/models/ItemReader.h"
 #include "framework/templates/TemplateFactory.h"
 #include "support/app/AppTest.h"
+#include "support/core/ParsedJson.h"
 
 /// The app on a blank page of exactly 568 x 320 points, with the framework's fixture files.
 class FrameworkTest : public AppTest {
@@ -13,15 +14,9 @@ public:
         launchOnBlankPage();
     }
 
-    static ZanuApp::Services::CSJsonDictionary json(const std::string& text) {
-        ZanuApp::Services::CSJsonDictionary document;
-        EXPECT_TRUE(document.initWithDescription(text)) << text;
-        return document;
-    }
-
     /// The item that a cluster file would give.
     static ZanuApp::Schema::Item item(const std::string& type, const std::string& data = "{}") {
-        return ZanuApp::Controls::readItem(json(R"({"type": ")" + type + R"(", "data": )" + data + "}"));
+        return ZanuApp::Controls::readItem(parsed(R"({"type": ")" + type + R"(", "data": )" + data + "}"));
     }
 
     /// Taps, and waits until no second tap can follow.

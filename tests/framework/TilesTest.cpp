@@ -23,7 +23,7 @@ using Styles = FrameworkTest;
 using Tiles = FrameworkTest;
 
 TEST_F(ClusterFiles, AllItemsJoinOneBlockOfTheLastKind) {
-    const auto cluster = ModelBase::processClusterDataSchema(json(R"({"title": "t", "viewBlocks": [
+    const auto cluster = ModelBase::processClusterDataSchema(parsed(R"({"title": "t", "viewBlocks": [
         {"type": "ChartViewBlock", "data": [{"type": "adTile300x250"}, {"type": "WideHeaderTemplate"}]},
         {"type": "ListViewBlock", "data": [{"type": "promoTileTemplate"}]}]})"));
     EXPECT_EQ(cluster->title, "t");
@@ -37,20 +37,20 @@ TEST_F(ClusterFiles, AllItemsJoinOneBlockOfTheLastKind) {
     for (const auto& [type, kind] : Attributes{{"HomeTilesListViewBlock ChartViewBlock", "ChartViewBlock"},
                                                {"My.HomeTilesListViewBlock2", "HomeTilesListViewBlock"},
                                                {"SelectionTilesListViewBlock", "SelectionTilesListViewBlock"}}) {
-        const auto file = json(R"({"viewBlocks": [{"type": ")" + type + R"("}]})");
+        const auto file = parsed(R"({"viewBlocks": [{"type": ")" + type + R"("}]})");
         EXPECT_EQ(ModelBase::processClusterDataSchema(file)->viewBlocks[0].type, kind);
     }
-    EXPECT_THAT(ModelBase::processClusterDataSchema(json("[]"))->viewBlocks.at(0).data->items, IsEmpty());
+    EXPECT_THAT(ModelBase::processClusterDataSchema(parsed("[]"))->viewBlocks.at(0).data->items, IsEmpty());
 }
 
 TEST_F(ClusterFiles, EachTemplateReadsItsOwnKeys) {
-    const Item small = readItem(json(R"({"type": "smallTileTemplateV2", "name": "n", "title": "outer",
+    const Item small = readItem(parsed(R"({"type": "smallTileTemplateV2", "name": "n", "title": "outer",
                                          "data": {"image": "i", "locked": true}})"));
     const auto& tile = small->record<SmallTileTemplateV2Schema>();
     EXPECT_THAT((std::array{tile.type, tile.tileType, tile.title, tile.tileImage, tile.image}),
                 ElementsAre("n", "smallTileTemplateV2", "outer", "i", ""));
     EXPECT_TRUE(tile.locked && !tile.rateuslocked);
-    const auto titled = json(R"({"type": "promoTileTemplate", "title": "outer", "data": {"title": "inner"}})");
+    const auto titled = parsed(R"({"type": "promoTileTemplate", "title": "outer", "data": {"title": "inner"}})");
     EXPECT_EQ(readItem(titled)->record<TileTemplateSchema>().title, "inner");
 
     const std::map<std::string, std::array<std::string, 4>> expected{

@@ -16,10 +16,7 @@ constexpr const char* kRed = "common/balloons/red.png";
 
 class Balloons : public AppTest {
 protected:
-    Balloons() {
-        registerBlankPage("Blank");
-        open(addressOf("Blank"));
-    }
+    Balloons() { openBlankPage(); }
 
     FloatableSprite* balloonAt(Vec2 position) {
         auto* balloon = show(FloatableSprite::create(kRed));

@@ -121,49 +121,41 @@ TEST_F(Startup, TheFactoryKnowsTheAppsNamesAndKeepsTheKindsOfCreatorApart) {
 /// The mixer's real output.
 class StartupSound : public AppTest {
 protected:
-    StartupSound() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
-    }
+    StartupSound() { recordSound(); }
 
     static void playMusic() { AudioManager::getInstance()->playBackgroundMusicFromFile("app/sfx/background_1.mp3", 1); }
 
-    /// The next half second.
-    Recording listen() {
-        const Recording before = Recording::read(file);
-        EXPECT_TRUE(waitUntil([&] { return Recording::read(file).since(before).seconds() >= 0.5F; }));
-        return Recording::read(file).since(before);
+    Recording nextHalfSecond() {
+        const Recording before = recorded();
+        return listen(0.5F).since(before);
     }
-
-    const std::filesystem::path file = dataFolder() / "output.raw";
 };
 
 TEST_F(StartupSound, TheBackgroundStopsTimeAndSoundAndTheForegroundBringsThemBack) {
     launchOnBlankPage();
     playMusic();
-    EXPECT_GT(listen().peak(), 0);
+    EXPECT_GT(nextHalfSecond().peak(), 0);
     enterBackground();
     EXPECT_FALSE(Engine::Stage::get().isAnimating());
-    listen();  // the mixer fades out
-    EXPECT_EQ(listen().peak(), 0);
+    nextHalfSecond();  // the mixer fades out
+    EXPECT_EQ(nextHalfSecond().peak(), 0);
     enterForeground();
     EXPECT_TRUE(Engine::Stage::get().isAnimating());
-    EXPECT_GT(listen().peak(), 0);
+    EXPECT_GT(nextHalfSecond().peak(), 0);
 }
 
 TEST_F(StartupSound, MusicThatIsSwitchedOffIsNeverHeard) {
     setSetting("music_enabled", "false");
     launchOnBlankPage();
     playMusic();
-    listen();
+    nextHalfSecond();
     enterBackground();
     enterForeground();
-    listen();
-    EXPECT_EQ(Recording::read(file).peak(), 0);
+    nextHalfSecond();
+    EXPECT_EQ(recorded().peak(), 0);
 
     execute(ProtocolHandler::MusicOn);
-    EXPECT_GT(listen().peak(), 0);
+    EXPECT_GT(nextHalfSecond().peak(), 0);
 }
 
 }  // namespace

@@ -46,8 +46,7 @@ std::vector<Points> strokesOf(const Points& path) {
 class LetterTracing : public AppTest {
 protected:
     LetterTracing() {
-        registerBlankPage("Blank");
-        open(addressOf("Blank"));
+        openBlankPage();
         for (const char* name : {kDeviated, kOff, kReturned, kMatched}) {
             on(name, [this, name] { events.emplace_back(name); });
         }

@@ -135,7 +135,7 @@ TEST_F(PanoramaPage, ComesBackWhereItWasLeftWithABadgeOnTheSavedPicture) {
     ASSERT_TRUE(SavedPictures::save("app/pictures/owl.png", Engine::Image(4, 4)));
     Navigator::navigateBack();
     finishSceneChange();
-    waitForThumbnails();
+    finishLoads();
     saveScreenshot("panorama_badge");
     EXPECT_EQ(scrolled(), left);
     EXPECT_NE(findByImage(kBadge, findByImage(kOwl)->parent()), nullptr);
@@ -244,7 +244,7 @@ TEST_F(PanoramaPage, AnOlderPageThatGoesLateLeavesTheNewOnesLoadsAlone) {
     Navigator::navigateToUri(addressOfPanorama(kShipped));
     stepFrames();
     turning = nullptr;
-    waitForThumbnails();
+    finishLoads();
     EXPECT_NE(findByImage(kOwl), nullptr);
 }
 

@@ -17,11 +17,7 @@ protected:
 
     void openPanorama(const std::string& id = kShipped) {
         this->open(addressOfPanorama(id));
-        waitForThumbnails();
-    }
-
-    void waitForThumbnails() {
-        ASSERT_TRUE(this->waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
+        this->finishLoads();
     }
 
     ZanuApp::Page::PanoramaPageLayer* page() { return this->template find<ZanuApp::Page::PanoramaPageLayer>(); }

@@ -14,6 +14,7 @@
 #include "core/util/XlfUtils.h"
 #include "engine/base/Clock.h"
 #include "support/core/CoreTest.h"
+#include "support/core/ParsedJson.h"
 #include "support/engine/LoopbackServer.h"
 
 namespace ZanuApp::Services {
@@ -59,12 +60,6 @@ TEST(Xliff, ChildWithoutTextGivesTheDefault) {
         EXPECT_EQ(getXlfNodeStringValue(unit, name, "?"), "?") << name;
     }
     EXPECT_EQ(getXlfNodeStringValue(nullptr, "word", "?"), "?");
-}
-
-CSJsonDictionary parsed(const std::string& text) {
-    CSJsonDictionary json;
-    EXPECT_TRUE(json.initWithDescription(text)) << text;
-    return json;
 }
 
 TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {

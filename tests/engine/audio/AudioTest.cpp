@@ -103,23 +103,13 @@ TEST_F(Mixing, LoopingPausingAndStoppingNeverClick) {
 class Audio : public EngineTest {
 protected:
     Audio() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "2", 1);
+        recordSound();
         const std::string wave = assetPathToWrite("tone.wav");
         Process({"sox", "-r44100", "-n", "-b16", wave, "synth", "8800s", "sine", "441", "vol", "0.5"}).waitForExit();
         Process({"lame", "-b128", wave, assetPathToWrite("tone.mp3")}).waitForExit();
     }
 
-    /// All of the output, once at least `seconds` more have come.
-    Recording listen(float seconds) {
-        const float end = Recording::read(file).seconds() + seconds;
-        EXPECT_TRUE(waitUntil([&] { return Recording::read(file).seconds() >= end; }));
-        return Recording::read(file);
-    }
-
     AudioEngine& audio = AudioEngine::get();
-    const std::filesystem::path file = dataFolder() / "output.raw";
 };
 
 TEST_F(Audio, AnEffectIsDecodedOnceAndSoundsAtItsPitchAndVolume) {

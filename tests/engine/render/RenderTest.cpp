@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/PaintImage.h"
 
 namespace Engine {
 namespace {
@@ -25,17 +26,6 @@ constexpr Color4 kClear{};
 MATCHER_P(IsNear, color, "") {
     const auto near = [](int first, int second) { return std::abs(first - second) <= 2; };
     return near(arg.r, color.r) && near(arg.g, color.g) && near(arg.b, color.b) && near(arg.a, color.a);
-}
-
-template <class ColorAt>
-Image paintImage(int width, int height, ColorAt colorAt, bool hasAlpha = true) {
-    Image image(width, height, hasAlpha);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, colorAt(x, y));
-        }
-    }
-    return image;
 }
 
 /// 40 x 40: red and green above, blue and nothing below.

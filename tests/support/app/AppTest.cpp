@@ -49,7 +49,7 @@ void AppTest::launch(const std::string& address) {
     launchApplication(address);
     stepFrames();
     // What loads behind the splash would otherwise arrive at any moment of the test.
-    ASSERT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
+    ASSERT_NO_FATAL_FAILURE(finishLoads());
     const Engine::Weak<Node> splash = Stage::get().runningScene();
     ASSERT_TRUE(stepUntil([&] { return !splash || splash->runningActionCount() == 0; }));
     if (!address.empty()) {
@@ -69,6 +69,11 @@ void AppTest::open(const std::string& address) {
     }
     ZanuApp::Services::Navigator::navigateToUri(address);
     finishSceneChange();
+}
+
+void AppTest::openBlankPage(const std::string& pageName) {
+    registerBlankPage(pageName);
+    open(addressOf(pageName));
 }
 
 void AppTest::execute(const std::string& command) {

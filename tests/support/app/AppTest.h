@@ -27,7 +27,9 @@ public:
     void launchOnBlankPage(const std::string& address = "");
     /// Hands the navigator an address, launching first if need be, and waits until the page runs.
     void open(const std::string& address);
-    /// The same for a command.
+    /// Opens an empty page on top of the home page.
+    void openBlankPage(const std::string& pageName = "Blank");
+    /// Does for a command what `open` does for an address.
     void execute(const std::string& command);
     /// Waits for a scene change that is under way, a page turn included.
     void finishSceneChange();

@@ -16,6 +16,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
 #include "support/engine/Folders.h"
@@ -103,6 +104,7 @@ struct EngineTest::State {
     fs::path assets = folder.path() / "assets";
     fs::path data = isSecondProcess() ? fs::path(std::getenv(kSharedDataFolder)) : folder.path() / "data";
 
+    fs::path soundFile = folder.path() / "output.raw";
     Engine::Window* window = nullptr;
     std::optional<Engine::Host> host;
     std::map<int, Vec2> fingers;
@@ -221,6 +223,10 @@ bool EngineTest::waitUntil(const std::function<bool()>& condition, float realSec
         realSeconds);
 }
 
+void EngineTest::finishLoads() {
+    ASSERT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }, 120));
+}
+
 void EngineTest::press(Vec2 point, int finger) {
     state_->fingers[finger] = point;
     state_->touch(TouchPhase::Began, finger);
@@ -289,6 +295,22 @@ void EngineTest::forgetEffects() {
 std::string EngineTest::musicHeard() const {
     const auto& audio = Engine::AudioEngine::get();
     return !audio.isMusicPaused() && audio.musicVolume() > 0 ? audio.musicPath() : "";
+}
+
+void EngineTest::recordSound() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", state_->soundFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "2", 1);
+}
+
+Recording EngineTest::recorded() const {
+    return Recording::read(state_->soundFile);
+}
+
+Recording EngineTest::listen(float seconds) {
+    const float end = recorded().seconds() + seconds;
+    EXPECT_TRUE(waitUntil([&] { return recorded().seconds() >= end; }));
+    return recorded();
 }
 
 std::vector<std::string> EngineTest::logLines() const {

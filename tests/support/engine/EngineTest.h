@@ -14,6 +14,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
+#include "support/engine/Recording.h"
 
 namespace Engine {
 
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float seconds = 30);
     /// For work on other threads: runs frames in which no engine time passes, for at most `realSeconds`.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float realSeconds = 30);
+    /// Waits until no image is loading in the background.
+    void finishLoads();
 
     // Input. Each of these is followed by one frame.
 
@@ -92,6 +95,11 @@ public:
     void forgetEffects();
     /// The path of the music, or "" while it is stopped, paused or at volume 0.
     std::string musicHeard() const;
+    /// Makes the mixer play into a file, faster than real time. Call it before the first sound.
+    void recordSound();
+    /// All that it has played so far, and once at least `seconds` more have come.
+    Recording recorded() const;
+    Recording listen(float seconds);
 
     // Log
 

@@ -23,8 +23,7 @@ protected:
     Notices() : AppTest({1280, 800}) {}
 
     void openPage(const std::string& name = "blank") {
-        registerBlankPage(name);
-        open(addressOf(name));
+        openBlankPage(name);
         show(Engine::ColorLayer::create(kCream));
     }
 

@@ -24,10 +24,7 @@ constexpr Color4 kSky{110, 203, 245, 255};
 
 class Effects : public AppTest {
 protected:
-    Effects() : AppTest({1136, 640}) {
-        registerBlankPage("blank");
-        open(addressOf("blank"));
-    }
+    Effects() : AppTest({1136, 640}) { openBlankPage(); }
 
     Node* boxAt(Vec2 position, Engine::Size size = {}) {
         Node* node = show(Node::create());

@@ -27,10 +27,6 @@ protected:
         EXPECT_TRUE(image.save(assetPathToWrite(name)));
         return name;
     }
-
-    void finishLoads() {
-        EXPECT_TRUE(waitUntil([] { return !Engine::TextureCache::get().isLoadingInBackground(); }));
-    }
 };
 
 TEST_F(Pictures, AsyncSpritesGetTheirImageLaterInColourOrGrey) {
@@ -139,8 +135,7 @@ TEST_F(Pictures, ADuplicateHasTheTreeButNotTheScale) {
 }
 
 TEST_F(Pictures, TheCatalogueSpellsWordsAndLendsItsImages) {
-    registerBlankPage("blank");
-    open(addressOf("blank"));
+    openBlankPage();
     show(Engine::ColorLayer::create({110, 203, 245, 255}));
     auto* catalogue = RealWorld::RealWorldObjectMetaInfoStore::getInstance();
     const Size letter = Utilities::getSpriteDimensions(catalogue->getObject("letter_c")->imageUri);

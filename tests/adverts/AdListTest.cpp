@@ -1,7 +1,7 @@
 #include <tinyxml2.h>
 
 #include "adverts/AdsTest.h"
-#include "core/util/Resources.h"
+#include "core/resources/Resources.h"
 #include "support/engine/LoopbackServer.h"
 
 namespace ZanuApp::Common {

@@ -9,9 +9,9 @@
 #include "core/data/DataController.h"
 #include "core/platform/DeviceInfoBase.h"
 #include "core/platform/PlatformInteropBase.h"
-#include "core/util/Resources.h"
+#include "core/resources/Resources.h"
+#include "core/resources/XlfUtils.h"
 #include "core/util/Text.h"
-#include "core/util/XlfUtils.h"
 
 namespace ZanuApp::Common {
 namespace {

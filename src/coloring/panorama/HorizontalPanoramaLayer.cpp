@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "coloring/panorama/ClusterGridViewControl.h"
 #include "coloring/panorama/PanoramaAppPageStateHandler.h"
 #include "coloring/panorama/PanoramaHelper.h"
+#include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "core/util/Screen.h"
 #include "ui/dom/DomUtils.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "coloring/panorama/GridControl.h"
 #include "coloring/panorama/PanoramaBaseLayer.h"
 #include "coloring/panorama/PanoramaMetaInfo.h"
+#include "coloring/panorama/clusters/GridControl.h"
 
 namespace ZanuApp::Common {
 

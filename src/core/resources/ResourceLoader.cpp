@@ -10,9 +10,9 @@
 #include "core/AppManager.h"
 #include "core/configuration/ConfigurationBase.h"
 #include "core/platform/DeviceInfoBase.h"
-#include "core/util/Resources.h"
+#include "core/resources/Resources.h"
+#include "core/resources/XlfUtils.h"
 #include "core/util/Text.h"
-#include "core/util/XlfUtils.h"
 #include "engine/host/Language.h"
 
 namespace ZanuApp::Common {

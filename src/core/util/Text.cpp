@@ -4,8 +4,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale>
@@ -233,21 +231,6 @@ std::string FormatTimeDHMS(std::int64_t seconds) {
         text += twoDigits(time.hours().count()) + ":";
     }
     return text + twoDigits(time.minutes().count()) + ":" + twoDigits(time.seconds().count());
-}
-
-void Log(const std::string& tag, const std::string& file, const std::string& function, std::int64_t line,
-         const std::string& message) {
-    std::printf("%s: %s : %s() :(%" PRId64 "): %s\n", tag.c_str(), file.c_str(), function.c_str(), line,
-                message.c_str());
-    std::fflush(stdout);
-}
-
-void printIntegerVectorContents(const std::vector<int>& values) {
-    std::printf("Vector Contents: ");
-    for (const int value : values) {
-        std::printf("%d ", value);
-    }
-    std::printf("\n");
 }
 
 }  // namespace ZanuApp::Common::Utilities

@@ -72,9 +72,4 @@ std::string char2hex(unsigned char byte);
 /// "[[days:]hours:]minutes:seconds", each of at least two digits. A negative duration reads as none.
 std::string FormatTimeDHMS(std::int64_t seconds);
 
-// These write to standard output.
-void Log(const std::string& tag, const std::string& file, const std::string& function, std::int64_t line,
-         const std::string& message);
-void printIntegerVectorContents(const std::vector<int>& values);
-
 }  // namespace ZanuApp::Common::Utilities

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "engine/base/Immortal.h"
-#include "engine/render/Device.h"
+#include "engine/render/pipeline/Device.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 

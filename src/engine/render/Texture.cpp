@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Paint.h"
-#include "engine/render/Premultiply.h"
+#include "engine/render/pipeline/Premultiply.h"
 #include "engine/scene/View.h"
 
 namespace Engine {

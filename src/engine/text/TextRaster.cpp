@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/Premultiply.h"
+#include "engine/render/pipeline/Premultiply.h"
 #include "engine/text/Face.h"
 
 #include FT_GLYPH_H

@@ -5,8 +5,8 @@
 
 #include "core/AppManager.h"
 #include "core/configuration/RegisteredApps.h"
+#include "core/platform/PlatformRequests.h"
 #include "core/sound/AudioManager.h"
-#include "core/util/PlatformRequests.h"
 #include "shell/Navigator.h"
 #include "shell/ProtocolHandler.h"
 #include "ui/ZOrder.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
-#include "engine/render/Shader.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/pipeline/Shader.h"
 
 namespace ZanuApp::Controls {
 namespace {

@@ -1,6 +1,6 @@
 #include "PanoramaTest.h"
 #include "coloring/SavedPictures.h"
-#include "coloring/panorama/ClusterMetaInfo.h"
+#include "coloring/panorama/clusters/ClusterMetaInfo.h"
 #include "core/util/Url.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "PanoramaTest.h"
-#include "coloring/panorama/ClusterGridViewControl.h"
-#include "coloring/panorama/ComplexObjects.h"
+#include "coloring/panorama/clusters/ClusterGridViewControl.h"
+#include "coloring/panorama/clusters/ComplexObjects.h"
 #include "engine/render/Sprite.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/platform/DeviceInfoBase.h"
 #include "core/resources/Fonts.h"
 #include "core/resources/ResourceLoader.h"
-#include "core/util/Resources.h"
+#include "core/resources/Resources.h"
 #include "engine/io/Files.h"
 #include "engine/text/Label.h"
 #include "support/core/CoreTest.h"

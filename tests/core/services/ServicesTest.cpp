@@ -3,11 +3,11 @@
 
 #include "core/events/GlobalEventHub.h"
 #include "core/events/Promise.h"
+#include "core/platform/PlatformRequests.h"
+#include "core/resources/Resources.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/CityHash.h"
 #include "core/util/Identity.h"
-#include "core/util/PlatformRequests.h"
-#include "core/util/Resources.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/HttpClient.h"
 #include "support/core/CoreTest.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/util/Colors.h"
+#include "core/util/Console.h"
 #include "core/util/Numbers.h"
 #include "core/util/Screen.h"
 #include "core/util/Text.h"

@@ -1,4 +1,4 @@
-#include "coloring/panorama/GridControl.h"
+#include "coloring/panorama/clusters/GridControl.h"
 
 #include <algorithm>
 #include <cmath>

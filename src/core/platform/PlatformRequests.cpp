@@ -1,4 +1,4 @@
-#include "core/util/PlatformRequests.h"
+#include "core/platform/PlatformRequests.h"
 
 #include "core/AppManager.h"
 #include "core/platform/PlatformInteropBase.h"

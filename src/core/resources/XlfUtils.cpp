@@ -1,4 +1,4 @@
-#include "core/util/XlfUtils.h"
+#include "core/resources/XlfUtils.h"
 
 #include <tinyxml2.h>
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "coloring/panorama/ClusterMetaInfo.h"
-#include "coloring/panorama/GridControl.h"
+#include "coloring/panorama/clusters/ClusterMetaInfo.h"
+#include "coloring/panorama/clusters/GridControl.h"
 #include "ui/buttons/ClickCallback.h"
 
 namespace ZanuApp::Services {

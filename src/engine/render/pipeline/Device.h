@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/DisplayList.h"
+#include "engine/render/pipeline/DisplayList.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
-#include "coloring/panorama/TileParts.h"
+#include "coloring/panorama/clusters/TileParts.h"
 
-#include "coloring/panorama/ClusterGridViewControl.h"
+#include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "ui/layout/Boxes.h"
 
 namespace ZanuApp::Common::TileParts {

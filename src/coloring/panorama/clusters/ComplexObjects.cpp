@@ -1,8 +1,8 @@
-#include "coloring/panorama/ComplexObjects.h"
+#include "coloring/panorama/clusters/ComplexObjects.h"
 
 #include <algorithm>
 
-#include "coloring/panorama/TileParts.h"
+#include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "ui/buttons/TouchableSprite.h"

@@ -1,4 +1,4 @@
-#include "core/util/Resources.h"
+#include "core/resources/Resources.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
-#include "coloring/panorama/ClusterGridViewControl.h"
-#include "coloring/panorama/TileParts.h"
+#include "coloring/panorama/clusters/ClusterGridViewControl.h"
+#include "coloring/panorama/clusters/TileParts.h"
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/Text.h"

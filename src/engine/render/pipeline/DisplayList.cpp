@@ -1,10 +1,10 @@
-#include "engine/render/DisplayList.h"
+#include "engine/render/pipeline/DisplayList.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "engine/render/Premultiply.h"
+#include "engine/render/pipeline/Premultiply.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/Device.h"
+#include "engine/render/pipeline/Device.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/render/Shader.h"
+#include "engine/render/pipeline/Shader.h"
 
 namespace Engine {
 namespace {

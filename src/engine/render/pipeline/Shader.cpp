@@ -1,4 +1,4 @@
-#include "engine/render/Shader.h"
+#include "engine/render/pipeline/Shader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "coloring/panorama/ClusterGridViewControl.h"
+#include "coloring/panorama/clusters/ClusterGridViewControl.h"
 
 #include <algorithm>
 #include <array>
 
-#include "coloring/panorama/TileParts.h"
+#include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "core/resources/ResourceLoader.h"

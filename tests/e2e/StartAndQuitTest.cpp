@@ -64,6 +64,14 @@ TEST_F(Launcher, ShowsTheAppAndQuitsOnEscape) {
     EXPECT_THAT(log(), Not(testing::ContainsRegex("WARNING in native|WARNING: JNI")));
 }
 
+TEST_F(Launcher, StartsWithoutTheNetworkAndVideoLibrariesOrASecondGraphicsDriver) {
+    start();
+    std::string mapped;
+    std::getline(std::ifstream("/proc/" + std::to_string(app().id()) + "/maps"), mapped, '\0');
+    ASSERT_THAT(mapped, HasSubstr("libmelodrift.so"));
+    EXPECT_THAT(mapped, Not(testing::ContainsRegex("libcurl|libavcodec|libEGL_")));
+}
+
 TEST_F(Launcher, TakesItsOptionsInAnyLocaleAndQuitsWhenClosed) {
     const auto folder = dataFolder() / "Zoë's 🎹";
     start({"--size", "1024x768", "--data-dir", folder}, {{"LC_ALL", "C"}, {"SDL_AUDIODRIVER", "none"}});

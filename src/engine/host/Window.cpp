@@ -25,8 +25,9 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");  // or the driver is started twice, first for GLX and in vain
+    // GLX where it can give an ES context: a software renderer then shares each frame's memory with the X server,
+    // whereas EGL sends the frame through a socket, and touches wait for that.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("there is no display to open a window on");
     }

@@ -67,7 +67,8 @@ TEST_F(JavaBridge, AnswersWithTheMachinesFacts) {
     EXPECT_NE(DeviceInfo::getInstance()->getDeviceArch(), "");
     EXPECT_EQ(platform.getMarket(), "BR");
     EXPECT_EQ(platform.getCampaignUri(), "https://example.org/größe/🎹");
-    EXPECT_EQ(Utilities::guid().size(), 36U);
+    EXPECT_THAT(Utilities::guid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(Utilities::guid(), Utilities::guid());
     EXPECT_EQ(JAVABridge::getSizeName(), "xlarge");
     EXPECT_EQ(platform.getResourceInfo(), &kMediumResources);

@@ -18,7 +18,7 @@ std::shared_ptr<Task> Scheduler::add(Node& node, ActionPtr action, std::function
 
 void Scheduler::advance(float seconds) {
     std::erase_if(tasks_, [](const auto& task) { return task.expired(); });
-    // By index, since callbacks add tasks; those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): callbacks add tasks, and those wait for the next frame
     for (std::size_t index = 0, count = tasks_.size(); index < count; ++index) {
         const auto task = tasks_[index].lock();
         if (!task || task->stopped || !task->node.isRunning()) {

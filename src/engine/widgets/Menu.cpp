@@ -81,13 +81,14 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::itemAt(Vec2 location) const {
-    for (auto child = children().rbegin(); child != children().rend(); ++child) {
-        auto* item = dynamic_cast<MenuItem*>(child->get());
+    MenuItem* topmost = nullptr;
+    for (Node* child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child);
         if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(location)) {
-            return item;
+            topmost = item;
         }
     }
-    return nullptr;
+    return topmost;
 }
 
 void Menu::select(MenuItem* item) {

@@ -32,6 +32,5 @@ Engine::Node* pictureWithin(const std::string& file, Engine::Size room);
 
 void addAt(Engine::Node* parent, Engine::Node* child, Engine::Vec2 corner = {}, int zOrder = 0);
 void addAround(Engine::Node* parent, Engine::Node* child, Engine::Vec2 centre, int zOrder = 0);
-/// In the middle of the parent.
 
 }  // namespace ZanuApp::Controls::TemplateParts

@@ -37,4 +37,9 @@ constexpr std::uint8_t multiplyChannels(std::uint8_t first, std::uint8_t second)
     return static_cast<std::uint8_t>((first * second + kOpaque / 2) / kOpaque);
 }
 
+constexpr Color4 tinted(Color4 color, Color4 tint) {
+    return {multiplyChannels(color.r, tint.r), multiplyChannels(color.g, tint.g), multiplyChannels(color.b, tint.b),
+            multiplyChannels(color.a, tint.a)};
+}
+
 }  // namespace Engine

@@ -19,20 +19,11 @@ Vec2 heading(float degrees) {
     return {std::sin(degrees * kRadiansPerDegree), std::cos(degrees * kRadiansPerDegree)};
 }
 
-template <class Combine>
-Color4 combined(Color4 first, Color4 second, Combine combine) {
-    return {combine(first.r, second.r), combine(first.g, second.g), combine(first.b, second.b),
-            combine(first.a, second.a)};
-}
-
-Color4 tinted(Color4 color, Color4 tint) {
-    return combined(color, tint, multiplyChannels);
-}
-
 Color4 between(Color4 start, Color4 end, float share) {
-    return combined(start, end, [share](float from, float to) {
+    const auto mix = [share](float from, float to) {
         return static_cast<std::uint8_t>(std::lround(std::lerp(from, to, share)));
-    });
+    };
+    return {mix(start.r, end.r), mix(start.g, end.g), mix(start.b, end.b), mix(start.a, end.a)};
 }
 
 }  // namespace

@@ -44,20 +44,13 @@ Affine Node::nodeToWorld() const {
 }
 
 Color4 Node::displayedColor() const {
-    Color4 shown = withAlpha(color_, opacity_);
+    const Color4 own = withAlpha(color_, opacity_);
     if (!parent_ || !(parent_->cascadesColor_ || parent_->cascadesOpacity_)) {
-        return shown;
+        return own;
     }
     const Color4 above = parent_->displayedColor();
-    if (parent_->cascadesColor_) {
-        shown.r = multiplyChannels(shown.r, above.r);
-        shown.g = multiplyChannels(shown.g, above.g);
-        shown.b = multiplyChannels(shown.b, above.b);
-    }
-    if (parent_->cascadesOpacity_) {
-        shown.a = multiplyChannels(shown.a, above.a);
-    }
-    return shown;
+    return tinted(
+        own, withAlpha(parent_->cascadesColor_ ? above.rgb() : kWhite, parent_->cascadesOpacity_ ? above.a : kOpaque));
 }
 
 Node* Node::childByTag(int tag) const {

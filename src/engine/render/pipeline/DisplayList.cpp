@@ -159,9 +159,7 @@ void DisplayList::addTriangles(const Affine& transform, std::span<const ColoredP
     Batch& batch = batchFor({});
     batch.blended = true;
     for (const auto& [position, own] : corners) {
-        const Color4 tinted{multiplyChannels(own.r, color.r), multiplyChannels(own.g, color.g),
-                            multiplyChannels(own.b, color.b), multiplyChannels(own.a, color.a)};
-        vertices_.push_back({transform.apply(position), {}, premultiplied(tinted)});
+        vertices_.push_back({transform.apply(position), {}, premultiplied(tinted(own, color))});
         ++batch.vertexCount;
     }
 }

@@ -64,11 +64,11 @@ public final class Common {
 
     private static boolean runOpener(String address) {
         try {
-            int status = new ProcessBuilder("xdg-open", address)
+            ProcessBuilder opener = new ProcessBuilder("xdg-open", address)
                     .redirectOutput(Redirect.DISCARD)
-                    .redirectError(Redirect.DISCARD)
-                    .start()
-                    .waitFor();
+                    .redirectError(Redirect.DISCARD);
+            opener.environment().remove("MALLOC_ARENA_MAX"); // The launcher's tuning would slow a browser down.
+            int status = opener.start().waitFor();
             if (status != 0) {
                 System.err.println("Common: xdg-open failed with status " + status);
             }

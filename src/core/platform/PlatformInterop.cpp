@@ -11,6 +11,8 @@ namespace {
 namespace Jni = Engine::Jni;
 
 constexpr const char* kHashMapClass = "java/util/HashMap";
+constexpr const char* kCountryCode = "getCountryCode";
+constexpr const char* kTextResult = "()Ljava/lang/String;";
 
 void callActivity(const char* method) {
     Jni::callStatic(JAVABridge::getActivityClassName(), method, "()V");
@@ -81,7 +83,12 @@ std::string PlatformInterop::createGuid() {
 }
 
 std::string PlatformInterop::getMarket() {
-    return JAVABridge::getText(JAVABridge::kDeviceInfoClass, "getCountryCode");
+    // The ad list reads the base's answer as "any market", so a helper that can't be asked hides no ad.
+    const auto type = Jni::findClass(JAVABridge::kDeviceInfoClass);
+    if (!Jni::hasStaticMethod(type.get(), kCountryCode, kTextResult)) {
+        return PlatformInteropBase::getMarket();
+    }
+    return Jni::callStatic<std::string>(type.get(), kCountryCode, kTextResult);
 }
 
 void PlatformInterop::logFirebaseEvent(const std::string& name, const EventParameters* parameters) {

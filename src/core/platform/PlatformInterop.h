@@ -20,6 +20,7 @@ public:
     bool openUrl(const std::string& url) override;
     bool openStoreUrl(const std::string& url) override;
     std::string createGuid() override;
+    /// The country code; the base's answer when the Java part can't be asked.
     std::string getMarket() override;
     void logFirebaseEvent(const std::string& name, const EventParameters* parameters) override;
 

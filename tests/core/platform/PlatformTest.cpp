@@ -128,7 +128,8 @@ TEST_F(Platform, WithoutJavaEveryCallIsSkipped) {
     platform.logFirebaseEvent("event", &parameters);
     platform.openUrl("https://example.org/");
     EXPECT_TRUE(platform.ShowDialog(kRateUsDialog));
-    EXPECT_EQ(platform.createGuid() + platform.getMarket() + platform.getCampaignUri(), "");
+    EXPECT_EQ(platform.createGuid() + platform.getCampaignUri(), "");
+    EXPECT_EQ(platform.getMarket(), PlatformInteropBase::kNotDefined);
     EXPECT_FALSE(JAVAEnv());
 
     Engine::View::get().setFrameSize({1366.6F, 768.9F});

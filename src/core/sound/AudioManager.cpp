@@ -1,7 +1,5 @@
 #include "core/sound/AudioManager.h"
 
-#include <exception>
-
 #include "core/AppManager.h"
 #include "core/platform/PlatformInteropBase.h"
 #include "core/resources/ResourceLoader.h"
@@ -121,8 +119,8 @@ void AudioManager::playEffect(const std::string& file, bool loop) {
         // The volume comes first, so that not a sample is heard while sound is off.
         mixer.setEffectsVolume(isSoundEnabled() ? kEffectsVolume : 0);
         mixer.playEffect(pathOf(file), loop);
-    } catch (const std::exception& error) {
-        Engine::log("AudioManager::playEffect %s: %s", file.c_str(), error.what());
+    } catch (...) {
+        // A sound that can't be played leaves the page as it was: the tap has done its work all the same.
     }
 }
 

@@ -10,8 +10,8 @@
 #include "core/platform/DeviceInfoBase.h"
 #include "core/platform/PlatformInteropBase.h"
 #include "core/resources/Resources.h"
-#include "core/resources/XlfUtils.h"
 #include "core/util/Text.h"
+#include "core/util/XlfUtils.h"
 
 namespace ZanuApp::Common {
 namespace {

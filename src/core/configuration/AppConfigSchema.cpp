@@ -4,7 +4,7 @@
 
 #include "core/AppManager.h"
 #include "core/platform/DeviceInfoBase.h"
-#include "core/resources/XlfUtils.h"
+#include "core/util/XlfUtils.h"
 
 namespace ZanuApp::Common {
 namespace {

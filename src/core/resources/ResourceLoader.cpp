@@ -11,8 +11,8 @@
 #include "core/configuration/ConfigurationBase.h"
 #include "core/platform/DeviceInfoBase.h"
 #include "core/resources/Resources.h"
-#include "core/resources/XlfUtils.h"
 #include "core/util/Text.h"
+#include "core/util/XlfUtils.h"
 #include "engine/host/Language.h"
 
 namespace ZanuApp::Common {

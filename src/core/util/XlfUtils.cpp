@@ -1,4 +1,4 @@
-#include "core/resources/XlfUtils.h"
+#include "core/util/XlfUtils.h"
 
 #include <tinyxml2.h>
 

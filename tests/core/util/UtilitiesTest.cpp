@@ -1,15 +1,22 @@
 #include <array>
 #include <climits>
+#include <csignal>
+#include <filesystem>
 #include <set>
+
+#include <sys/resource.h>
 
 #include "core/util/Colors.h"
 #include "core/util/Console.h"
+#include "core/util/FileUtils.h"
 #include "core/util/Numbers.h"
 #include "core/util/Screen.h"
 #include "core/util/Text.h"
 #include "core/util/Url.h"
+#include "engine/io/Files.h"
 #include "engine/scene/View.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Folders.h"
 
 namespace ZanuApp::Common::Utilities {
 namespace {
@@ -241,6 +248,27 @@ TEST(Url, AnyShortAddressCanTakeAParameter) {
     for (const std::string& address : addresses) {
         ASSERT_EQ(Url::getParam(Url::updateParam(address, "a", "new"), "a"), "new") << address;
     }
+}
+
+TEST(Files, FailedWriteIsReportedAndKeepsTheOldContentWhole) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "picture";
+    ASSERT_TRUE(FileUtils::createFile("old content", path));
+
+    // A limit on the size of files makes the write itself fail, once the file is open.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit original = limit;
+    limit.rlim_cur = 4;
+    const auto signalHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool written = FileUtils::createFile("a longer, new content", path);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, signalHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Engine::Files::read(path), "old content");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft was left behind";
 }
 
 }  // namespace

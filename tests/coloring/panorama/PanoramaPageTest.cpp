@@ -1,6 +1,8 @@
 #include "PanoramaTest.h"
 #include "coloring/SavedPictures.h"
 #include "coloring/panorama/clusters/ClusterMetaInfo.h"
+#include "core/AppManager.h"
+#include "core/storage/DataStore.h"
 #include "core/util/Url.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
@@ -140,6 +142,21 @@ TEST_F(PanoramaPage, ComesBackWhereItWasLeftWithABadgeOnTheSavedPicture) {
     EXPECT_EQ(scrolled(), left);
     EXPECT_NE(findByImage(kBadge, findByImage(kOwl)->parent()), nullptr);
     EXPECT_EQ(findByImage(kBadge, findByImage(kCat)->parent()), nullptr);
+}
+
+TEST_F(PanoramaPage, ASavedPictureWhoseMarkIsGoneStillHasItsBadge) {
+    // As after an update, which empties the cache that holds the marks
+    launchOnBlankPage();
+    const std::string saved = SavedPictures::pathOf("app/pictures/owl.png");
+    ASSERT_TRUE(Engine::Files::makeDirectory(std::filesystem::path(saved).parent_path()));
+    ASSERT_TRUE(Engine::Image(4, 4).save(saved));
+    const auto mark = [&] { return ZanuApp::Services::AppManager::getCache()->getKey(saved); };
+    ASSERT_EQ(mark(), "");
+
+    openPanorama();
+    EXPECT_NE(findByImage(kBadge, findByImage(kOwl)->parent()), nullptr);
+    EXPECT_EQ(findByImage(kBadge, findByImage(kCat)->parent()), nullptr);
+    EXPECT_EQ(mark(), "true");
 }
 
 TEST_F(PanoramaPage, RemembersDragsFromTheSecondMoveOnForEachPanorama) {

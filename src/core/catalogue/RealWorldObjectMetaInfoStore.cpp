@@ -72,6 +72,14 @@ std::optional<Type> copyOf(const std::shared_ptr<Type>& type, TimesOf timesOf) {
     return copy;
 }
 
+/// The objects may come from a type file read on its own; the catalogue is still read on its first use, whichever
+/// operation that is.
+void loadCatalogueFor(const Store::Objects& objects) {
+    if (!objects.empty()) {
+        Store::getInstance();
+    }
+}
+
 auto hasValue(const std::string& property, const std::string& value) {
     return [&](const Object& object) { return Store::getObjectProperty(&object, property) == value; };
 }
@@ -176,6 +184,7 @@ int Store::getObjectPropertyInt(const Object* object, const std::string& propert
 }
 
 Store::Texts Store::getObjectPropertyValueSet(const Objects& objects, const std::string& property) {
+    loadCatalogueFor(objects);
     Texts values;
     for (const std::shared_ptr<Object>& object : objects) {
         std::string value = getObjectProperty(object.get(), property);
@@ -188,10 +197,12 @@ Store::Texts Store::getObjectPropertyValueSet(const Objects& objects, const std:
 
 std::shared_ptr<Object> Store::queryObject(const Objects& objects, const std::string& property,
                                            const std::string& value) {
+    loadCatalogueFor(objects);
     return firstRecordWhere(objects, hasValue(property, value));
 }
 
 Store::Objects Store::queryObjectAll(const Objects& objects, const std::string& property, const std::string& value) {
+    loadCatalogueFor(objects);
     return recordsWhere(objects, hasValue(property, value));
 }
 

@@ -42,11 +42,12 @@ PathMatcher::Outcome PathMatcher::judge(PointSpan path) const {
     if (hasReachedEnd(path)) {
         return Outcome::Traced;
     }
-    if (path.size() < kShortestPath ||
-        static_cast<float>(currentPathIndex) / static_cast<float>(path.size()) < matchRatio) {
+    // Negated, so that the share of an empty path, 0 / 0 after a wipe, counts as unfinished.
+    if (!(static_cast<float>(currentPathIndex) / static_cast<float>(path.size()) >= matchRatio)) {
         return Outcome::Unfinished;
     }
-    return onPattern ? Outcome::Traced : Outcome::EndedOffPath;
+    // A path too short to follow cannot be traced, however far the finger got.
+    return onPattern && path.size() >= kShortestPath ? Outcome::Traced : Outcome::EndedOffPath;
 }
 
 }  // namespace ZanuApp::Controls::Tracing

@@ -3,6 +3,7 @@
 #include "FrameworkTest.h"
 #include "core/sound/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/text/Label.h"
 #include "framework/blocks/AbsolutePositionViewBlock.h"
 #include "framework/blocks/ChartViewBlock.h"
 #include "framework/blocks/FluidListViewBlock.h"
@@ -207,7 +208,11 @@ TEST_F(Pages, APageHasItsTitleAndItsClustersInARow) {
     const Node* page = showPage("Zoo");
     EXPECT_EQ(ZanuApp::Services::PlatformServices::getInstance()->rootNode.get(), page);
     EXPECT_EQ(ZanuApp::Services::PlatformServices::getInstance()->pageId, "Zoo");
-    EXPECT_EQ(page->children().back()->worldBox().origin, (Vec2{46, 285}));
+    const auto* const title = dynamic_cast<const Engine::Label*>(page->children().back().get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->worldBox().origin, (Vec2{46, 285}));
+    EXPECT_FLOAT_EQ(title->fontSize(), 14.2F);  // in step with the design's width
+    EXPECT_EQ(title->color(), Engine::kBlack);
     EXPECT_THAT(textsShown(page), testing::Contains("AT THE ZOO").Times(2));
 
     TableView* const table = find<TableView>();

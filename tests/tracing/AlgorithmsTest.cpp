@@ -54,7 +54,8 @@ TEST(PathMatcher, JudgesAnEndedStroke) {
         Outcome outcome;
     } cases[] = {{100, 93, 10, false, Outcome::Traced},    {100, 92, 95, true, Outcome::Traced},
                  {100, 92, 94, true, Outcome::Unfinished}, {100, 92, 95, false, Outcome::EndedOffPath},
-                 {1, 0, 1, true, Outcome::Unfinished},     {0, 0, 1, true, Outcome::Unfinished}};
+                 {1, 0, 1, true, Outcome::EndedOffPath},   {0, 0, 1, true, Outcome::EndedOffPath},
+                 {1, 0, 0, false, Outcome::Unfinished},    {0, 0, 0, false, Outcome::Unfinished}};
     for (const auto [points, lastGood, current, onPattern, outcome] : cases) {
         const PathMatcher matcher{.currentPathIndex = current, .lastGoodPathIndex = lastGood, .onPattern = onPattern};
         EXPECT_EQ(matcher.judge(sparsePath(points)), outcome) << points << " " << lastGood << " " << current;

@@ -179,11 +179,18 @@ TEST_F(LetterTracing, WithoutAPathNothingMatches) {
     writeAsset("broken.json", R"({"points": [)");
     writeAsset("one.json", R"({"points": [{"x": 70, "y": 190}]})");
     for (const char* file : {"missing.json", "broken.json", "one.json"}) {
-        place(TraceableSprite::createTraceableSprite(kLetterL));
-        letter->setTestingActive(file);
-        trace({{70, 190}});
-        letter->showGuiderHand();
-        EXPECT_THAT(events, ElementsAre(kOff)) << file;
+        for (const bool pointMatcher : {false, true}) {
+            place(TraceableSprite::createTraceableSprite(kLetterL));
+            letter->setTestingActive(file);
+            if (pointMatcher) {
+                letter->setPointMatcherActive();
+            }
+            trace({{70, 190}});
+            letter->showGuiderHand();
+            // A wipe takes the finger back to the path's start, where the end of a stroke judges nothing; without
+            // one, the finger ends off the path.
+            EXPECT_EQ(events, std::vector<std::string>(pointMatcher ? 2 : 1, kOff)) << file;
+        }
     }
     EXPECT_EQ(TraceableSprite::createTraceableSprite("missing.png"), nullptr);
     EXPECT_EQ(TraceableSprite::createTraceableSprite("missing.png", Points{}), nullptr);

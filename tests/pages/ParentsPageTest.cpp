@@ -65,14 +65,26 @@ TEST_F(ParentsPage, OpensWithTheStoredSettingsAndSwitchesThemBackOn) {
 TEST_F(ParentsPage, EachPageTakesItsAdsDownBeforeTheNextShowsItsOwn) {
     startJavaVm();
     ScriptedAds::install();
+    // Each call names the unit by the end of its id.
+    const auto inOrder = [](std::initializer_list<std::pair<const char*, const char*>> calls) {
+        std::string pattern;
+        for (const auto& [call, unit] : calls) {
+            pattern += std::string(".*") + call + " [a-z-]*" + unit;
+        }
+        return ContainsRegex(pattern);
+    };
     launch();
-    EXPECT_THAT(ScriptedAds::takeCalls(), ContainsRegex("load [a-z-]*piano-top"));
+    EXPECT_THAT(ScriptedAds::takeCalls(), inOrder({{"load", "piano-top"}, {"show", "piano-top"}}));
     open(kAddress);
-    EXPECT_THAT(ScriptedAds::takeCalls(),
-                ContainsRegex("dispose [a-z-]*piano-top.*load [a-z-]*parents-top.*load [a-z-]*panel-left"));
+    EXPECT_THAT(ScriptedAds::takeCalls(), inOrder({{"dispose", "piano-top"},
+                                                   {"load", "parents-top"},
+                                                   {"load", "panel-left"},
+                                                   {"show", "parents-top"},
+                                                   {"show", "panel-left"}}));
     pressBack();
-    EXPECT_THAT(ScriptedAds::takeCalls(),
-                ContainsRegex("dispose [a-z-]*parents-top.*dispose [a-z-]*panel-left.*load [a-z-]*piano-top"));
+    EXPECT_THAT(
+        ScriptedAds::takeCalls(),
+        inOrder({{"dispose", "parents-top"}, {"dispose", "panel-left"}, {"load", "piano-top"}, {"show", "piano-top"}}));
 }
 
 TEST_F(ParentsPage, AVisitLeavesNothingBehind) {

@@ -27,6 +27,7 @@ constexpr Size kContentShare{0.8F, 0.75F};
 constexpr Size kOptionsShare{1, 0.65F};
 constexpr Size kLinksShare{0.8F, 0.35F};
 constexpr Size kRowShare{1, 0.33F};
+// The cells of a row are as tall as the whole box of options, and stand out of the row alike, centred on it.
 constexpr Size kCaptionShare{0.5F, 1};
 constexpr Size kControlShare{0.3F, 1};
 
@@ -42,13 +43,13 @@ Engine::Node* withTapSound(Controls::ToggleButton* slider) {
 }
 
 void addOption(div* options, const char* caption, Engine::Node* control) {
-    const Size size = shareOf(options->contentSize(), kRowShare);
+    const Size size = options->contentSize();
     div* const captionCell = div::create(shareOf(size, kCaptionShare));
     captionCell->addChildToRight(Sprite::create(caption));
     div* const controlCell = div::create(shareOf(size, kControlShare));
     controlCell->addChildToLeft(control);
 
-    div* const row = div::create(size);
+    div* const row = div::create(shareOf(size, kRowShare));
     row->addChildToLeft(captionCell);
     row->addChildToRight(controlCell);
     options->addChildToTop(row);
@@ -64,6 +65,7 @@ void ParentPageLayer::loadUIV5() {
 void ParentPageLayer::loadHeaderV5() {
     const Size size{Utilities::getVisibleSize().width, kHeaderHeight};
     div* const inner = div::create({size.width - 2 * kHeaderMargin, size.height - 2 * kHeaderMargin});
+    inner->setItemMargin(kHeaderMargin, kHeaderMargin);
     inner->addChildToTop(imageBox("app/settings/settings_logo.png", kImageScale));
     inner->addChildToLeft(button("app/buttons/back.png", [this] { navigateCallback(); }));
     root_->addChildToTop(Controls::boxHolding(size, inner));

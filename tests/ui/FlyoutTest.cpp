@@ -131,6 +131,20 @@ TEST_F(Dialog, TheGateWorksWithoutItsImages) {
     EXPECT_THAT(heard, ElementsAre("yes once closed"));
 }
 
+/// A window much wider than the design.
+class WideDialog : public AppTest {
+protected:
+    WideDialog() : AppTest(kScreens[2]) { launchOnBlankPage(); }
+};
+
+TEST_F(WideDialog, AButtonIsAsWideAsItsTextIsLongWhateverTheWindow) {
+    const auto widthFor = [](std::size_t bytes) {
+        return Flyout::createButton(std::string(bytes, 'x'), {}, 9, "c5c5c5", nullptr)->contentSize().width;
+    };
+    EXPECT_EQ(widthFor(2), 45);
+    EXPECT_EQ(widthFor(20), 106);
+}
+
 using Look = std::pair<const char*, Engine::Size>;
 
 class DialogLook : public AppTest, public testing::WithParamInterface<Look> {

@@ -186,13 +186,14 @@ void Flyout::addMenu(const std::vector<MenuItem*>& buttons) {
     panel_->addChild(menu);
 }
 
-float Flyout::scaledToWindow(float measure) {
-    return Utilities::getWinSize().width / kReferenceWidth * measure;
+float Flyout::scaledToDesign(float measure) {
+    // The design's width, not the window's, so that a button keeps its size on every screen shape.
+    return Utilities::kDesignSize.width / kReferenceWidth * measure;
 }
 
 MenuItem* Flyout::createButton(const std::string& text, Engine::Vec2 position, int fontSize,
                                const std::string& pressedColor, SenderCallback action) {
-    const float textWidth = std::trunc(scaledToWindow(static_cast<float>(fontSize * text.size())));
+    const float textWidth = std::trunc(scaledToDesign(static_cast<float>(fontSize) * static_cast<float>(text.size())));
     const Engine::Size size{std::max(Button::kDefaultSize.width, textWidth), Button::kDefaultSize.height};
     const auto face = [&](Engine::Color3 color) {
         Button* const button = Button::create();

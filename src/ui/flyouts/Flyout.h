@@ -67,8 +67,8 @@ protected:
     /// The first step of every flyout's `init`: the dimming, and an empty panel.
     void initPanel();
 
-    /// Scales a measure that was chosen for a window 960 points wide.
-    static float scaledToWindow(float measure);
+    /// Scales a measure that was chosen for a design 960 points wide.
+    static float scaledToDesign(float measure);
     void addMenu(const std::vector<Engine::MenuItem*>& buttons);
     void adoptTitle(const std::string& title, Engine::Label* label);
     void reportAccept(Object* item) const;

@@ -20,7 +20,7 @@ bool SimpleMessageFlyout::init() {
 
 void SimpleMessageFlyout::createMenu() {
     addMenu({createButton(Common::ResourceLoader::getInstance()->getLocString("message_ok"), {},
-                          static_cast<int>(scaledToWindow(kButtonFontSize)), kPressedButtonColor,
+                          static_cast<int>(scaledToDesign(kButtonFontSize)), kPressedButtonColor,
                           std::bind_front(&SimpleMessageFlyout::okButtonClickHandler, this))});
 }
 

@@ -32,6 +32,9 @@ ActionPtr Utilities::createAnimateFromFrameList(const Schema::RealWorldObjectLis
     std::vector<SpriteFrame> frames;
     frames.reserve(objects.size());
     for (const auto& object : objects) {
+        if (!object) {
+            continue;  // a failed lookup leaves a gap in the list, not a frame
+        }
         frames.push_back(SpriteFrame::load(object->imageUri, {{}, {object->w, object->h}}));
     }
     return animateLoaded(std::move(frames), delayPerFrame, loops, restore);

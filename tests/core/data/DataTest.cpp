@@ -354,6 +354,16 @@ TEST_F(Refresh, CancelledDownloadIsDropped) {
     EXPECT_EQ(wordOf(ask()), "asset");
 }
 
+TEST_F(Refresh, UncachedQueryKeepsItsDownloadOnlyAsTheFileCopy) {
+    query_.noCache = true;
+    server_.serve("/word.json", wordFile("download"));
+    ask();
+    EXPECT_EQ(wordOf(awaitDownload()), "download");
+    EXPECT_EQ(AppManager::getCache()->getKey(query_.localPath), "");
+    EXPECT_EQ(files().getKey(query_.serverPath), wordFile("download"));
+    EXPECT_EQ(wordOf(ask()), "download") << "the last download answers before the asset";
+}
+
 TEST_F(Refresh, NeedsACallbackAndATimeToLive) {
     query_.noCache = true;
     EXPECT_FALSE(road_.RequestV2(query_).value().promise);

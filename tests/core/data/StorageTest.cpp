@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/events/GlobalEventHub.h"
 #include "core/storage/DataStoreManager.h"
 #include "core/storage/KVStore.h"
@@ -122,7 +124,9 @@ TEST_F(Stores, SavedTextsAndFileNamesKeepTheirFormat) {
     EXPECT_EQ(DataStore::serialize(store.deserialize(saved)), saved);
 
     stores().getFileCache()->setKey("http://127.0.0.1/apps/Android/MeloDrift/1.0.0.6/ads/MeloDriftAdsInfo.xlf", "ads");
-    EXPECT_EQ(Engine::Files::read(dataFolder() / "cached_files/829410986022118238_MeloDriftAdsInfo.xlf"), "ads");
+    const std::filesystem::path file = dataFolder() / "cached_files/829410986022118238_MeloDriftAdsInfo.xlf";
+    EXPECT_EQ(Engine::Files::read(file), "ads");
+    EXPECT_EQ(timesLogged("DataStore::createCacheFile:cache file created: " + file.string()), 1);
     EXPECT_EQ(items().get("DataStoreManager.MetaInfoKey"), R"({
     "metaInfoMap": [
         {

@@ -65,7 +65,10 @@ bool ProtocolHandler::runCommand(const std::string& uri) {
         {ParentsRateUs, [](Self&) { Utilities::showRateusDialog(); }},
 
         {RateUs, [](Self& self) { self.runBehindGate(ParentsRateUs); }},
-        {HomePageMoreApps, [](Self& self) { self.runBehindGate(NoAction); }},  // there are no more apps to show
+        {HomePageMoreApps,
+         [](Self& self) {
+             self.showGate(&Self::defaultParentalInterceptAccept, &Self::defaultParentalInterceptReject);
+         }},
         {ParentsControl,
          [](Self& self) {
              self.showGate(&Self::parentsControlParentalInterceptAccept, &Self::parentsControlParentalInterceptReject);
@@ -124,7 +127,10 @@ std::function<void(Object*)> ProtocolHandler::forCurrentCommand(Answer answer) {
 }
 
 void ProtocolHandler::defaultParentalInterceptAccept(Object* /*sender*/) {
-    execute(uri_);
+    // There are no more apps to show, and running that command again would only bring the gate back.
+    if (uri_ != HomePageMoreApps) {
+        execute(uri_);
+    }
 }
 
 void ProtocolHandler::defaultParentalInterceptReject(Object* /*sender*/) {

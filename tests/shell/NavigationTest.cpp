@@ -309,6 +309,7 @@ TEST_F(Command, WhatIsGuardedRunsForTheRightAnswerOnly) {
 TEST_F(Command, TheMoreAppsGateLeadsNowhere) {
     const auto before = pageState();
     execute(ProtocolHandler::HomePageMoreApps);
+    EXPECT_EQ(ProtocolHandler::getInstance()->uri(), ProtocolHandler::HomePageMoreApps);
     passGate();
     EXPECT_FALSE(isGateOpen());
     EXPECT_EQ(pageState(), before);

@@ -180,15 +180,22 @@ TEST_F(Navigation, ALayerComesInOverThePageAndChangesNothingElse) {
     EXPECT_EQ(pageState(), before);
 }
 
-TEST_F(Navigation, TheTenthPageStartsWithAnEmptyTextureCache) {
+TEST_F(Navigation, TheTenthPageAndTheWayBackFromItStartWithAnEmptyTextureCache) {
     const auto isCached = [] { return Engine::TextureCache::get().find(Common::AssetStore::Image_Splash_Screen); };
+    const auto cache = [] { Engine::TextureCache::get().load(Common::AssetStore::Image_Splash_Screen); };
     EXPECT_FALSE(isCached()) << "the splash leaves nothing behind";
-    Engine::TextureCache::get().load(Common::AssetStore::Image_Splash_Screen);
+    cache();
     for (int number = 2; number <= 10; ++number) {
         open(addressOf("Nowhere"));
         EXPECT_TRUE(isCached()) << number;
         open(addressOf("A") + "&n=" + std::to_string(number));
     }
+    EXPECT_FALSE(isCached());
+
+    cache();
+    pressBack();
+    finishSceneChange();
+    EXPECT_EQ(navStack().size(), 9);
     EXPECT_FALSE(isCached());
 }
 

@@ -249,6 +249,14 @@ TEST_F(Clusters, GridIsMeasuredFromTheFirstRealTile) {
     EXPECT_FLOAT_EQ(heroAlone->contentSize().width, 130);
 }
 
+TEST_F(Clusters, FileWithoutTilesIsATitleEvenWhereAMoreTileIsAskedFor) {
+    const Node* title = Control::getClusterGridForHorizontalPano(200, "json/MeloDrift/clusters/AnimalsTitle.json", 2, 2,
+                                                                 6, 8, false, true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(findByImage("app/panorama/cover.png", title), nullptr);
+    EXPECT_EQ(findByImage(kMoreButton, title), nullptr);
+}
+
 TEST_F(Clusters, ComplexObjectGathersThePartsOfEveryEntryWithItsId) {
     writeAsset("json/ComplexObjects.json", R"({"objectsList": [
         {"id": "pair", "name": "First", "componentsList": [

@@ -187,12 +187,16 @@ Node* Control::getClusterGridForHorizontalPano(float height, const std::string& 
     if (!cluster || (cluster->isPromotionalCluster && cluster->tileList.empty())) {
         return nullptr;
     }
-    const TileList tiles = getTileNodeList(*cluster, withExtendedTile, GridControl::cellCount(rows, columns));
-    const float width = lengthOfSide({columns, columnMargin}, {rows, rowMargin}, height, shapeOfTiles(tiles));
-    Node* const node =
-        tiles.empty() ? titleCluster(*cluster, height)
-                      : GridControl::getGridWithHero(withHero ? heroTile(*cluster) : nullptr, tiles, width, height,
-                                                     rows, columns, rowMargin, columnMargin, TileSequence::ColumnFirst);
+    // A file without tiles is a title, which has no cells for a "more" tile to take.
+    Node* node = nullptr;
+    if (cluster->tileList.empty()) {
+        node = titleCluster(*cluster, height);
+    } else {
+        const TileList tiles = getTileNodeList(*cluster, withExtendedTile, GridControl::cellCount(rows, columns));
+        const float width = lengthOfSide({columns, columnMargin}, {rows, rowMargin}, height, shapeOfTiles(tiles));
+        node = GridControl::getGridWithHero(withHero ? heroTile(*cluster) : nullptr, tiles, width, height, rows,
+                                            columns, rowMargin, columnMargin, TileSequence::ColumnFirst);
+    }
     if (!node || node->children().empty()) {
         return nullptr;
     }

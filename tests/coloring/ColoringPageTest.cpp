@@ -16,6 +16,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/app/AppTest.h"
+#include "support/app/ScriptedAds.h"
+#include "support/engine/JavaVm.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ using Engine::Image;
 using Engine::Vec2;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using ZanuApp::Common::ColoringToolBox;
 using ZanuApp::Page::TintWellPageLayer;
 namespace SavedPictures = ZanuApp::Common::SavedPictures;
@@ -319,6 +324,18 @@ TEST_F(ColoringPage, HostileAddressesWriteOnlyIntoTheFolderAndCanBeLeft) {
     }
 }
 
+TEST_F(ColoringPage, SpeaksTheVoiceNamedAfterThePictureFile) {
+    launchOnBlankPage();
+    const std::array<std::pair<const char*, const char*>, 3> voices{{{"v1.2/cat", "app/animals/cat.mp3"},
+                                                                     {"pics\\cat.png", "app/animals/pics\\cat.mp3"},
+                                                                     {"cat", "app/animals/cat.mp3"}}};
+    for (const auto& [imgUri, voice] : voices) {
+        forgetEffects();
+        openPicture(imgUri);
+        EXPECT_THAT(effectsPlayed(), ElementsAre(EndsWith(voice))) << imgUri;
+    }
+}
+
 TEST_F(ColoringPage, GoesOnWithoutItsImagesOrWithADamagedSave) {
     for (const char* image : {"app/ui/canvas.png", "common/ui/brush_sizes/brush_size_30.png",
                               "app/ui/toolbox_part_3.png", "app/buttons/brush_selected.png"}) {
@@ -435,6 +452,19 @@ TEST_F(ColoringPage, EverySeventhVisitHasAnInterstitialWhereTheyAreSupported) {
     std::vector<std::string> visits(8);
     std::ranges::generate(visits, visit);
     EXPECT_THAT(visits, ElementsAre("1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "2:", "1:1"));
+}
+
+TEST_F(ColoringPage, TheInterstitialShowsOnlyAsItsPageGoes) {
+    startJavaVm();
+    ScriptedAds::install();
+    configure().interstitialAds = true;
+    launchOnBlankPage();
+    setSetting("showFullScreenAdSkipCounter", "6");
+    openPicture();
+    EXPECT_THAT(ScriptedAds::takeCalls(), Not(HasSubstr("show made-up-coloring-break")));
+    leave();
+    EXPECT_THAT(ScriptedAds::takeCalls(), StartsWith("show made-up-coloring-break-1,"));
+    EXPECT_EQ(setting("showFullScreenAdSkipCounter"), "");
 }
 
 // Layout

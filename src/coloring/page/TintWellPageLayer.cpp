@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "coloring/SavedPictures.h"
 #include "coloring/pixels/FloodFillUtilities.h"
@@ -68,6 +69,26 @@ constexpr std::array kHandlers{
     Handler{Events::TintWellEvent_RaiseRedoEvent, &TintWellPageLayer::redo},
 };
 
+/// What a touch does with each tool that stays chosen. Null where it does nothing.
+struct ToolUse {
+    const char* tool;
+    void (TintWellPageLayer::*began)(const Touch&);
+    void (TintWellPageLayer::*moved)(const Touch&);
+};
+
+constexpr std::array kToolUses{
+    ToolUse{ColoringToolBox::brushToolSelector, &TintWellPageLayer::onBrushTouchBegan,
+            &TintWellPageLayer::onBrushTouchMove},
+    ToolUse{ColoringToolBox::eraserToolSelector, &TintWellPageLayer::onEraserTouchBegan,
+            &TintWellPageLayer::onEraserTouchMove},
+    ToolUse{ColoringToolBox::bucketToolSelector, &TintWellPageLayer::onBucketTouchBegan, nullptr},
+};
+
+const ToolUse* useOf(const std::string& tool) {
+    const auto* const found = std::ranges::find(kToolUses, tool, &ToolUse::tool);
+    return found == kToolUses.end() ? nullptr : found;
+}
+
 /// White paper on a slightly larger black one.
 Sprite* createBacking(Size outer, Size inner) {
     Sprite* const backing = Sprite::create(outer, Engine::kBlack);
@@ -82,6 +103,13 @@ Engine::DrawNode* createFrame(Size size) {
     frame->drawPolygon({{0, size.height}, {size.width, size.height}, {size.width, 0}, {0, 0}}, {}, kFrameWidth,
                        Engine::withAlpha(Engine::kBlack));
     return frame;
+}
+
+/// The picture's voice is named after its file: "pics/cat.png" speaks "cat.mp3".
+std::string soundFileNameOf(std::string_view imgUri) {
+    const std::size_t folderEnd = imgUri.rfind('/');
+    const std::string_view name = folderEnd == std::string_view::npos ? imgUri : imgUri.substr(folderEnd + 1);
+    return std::string(name.substr(0, name.rfind('.'))) + ".mp3";
 }
 
 /// The mask's pixel under a point of a sheet that lies where the mask does.
@@ -102,6 +130,7 @@ TintWellPageLayer::TintWellPageLayer(const std::string& pageUri)
       imgUri_(Common::Url::getParam(pageUri, "imgUri")),
       outlineImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + ".png"),
       maskImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + "_back.png"),
+      soundFileName_(soundFileNameOf(imgUri_)),
       brushSprite_(Sprite::create(ColoringToolBox::brushImageOf(ColoringToolBox::kFirstBrushSize))) {}
 
 TintWellPageLayer::~TintWellPageLayer() {
@@ -120,7 +149,7 @@ void TintWellPageLayer::onEnter() {
     UpdateToolInUse();
     registerTouchHandlers();
     registerEvents();
-    AudioManager::getInstance()->playAudioFromFile("app/animals/" + Utilities::getAbsFileName(imgUri_) + ".mp3");
+    AudioManager::getInstance()->playAudioFromFile("app/animals/" + soundFileName_);
 }
 
 void TintWellPageLayer::buildPage() {
@@ -218,19 +247,15 @@ bool TintWellPageLayer::beginTouch(const Touch& touch) {
         Engine::EventDispatcher::get().takeOverTouch(touch.id, touchListener_);
     }
     saveImageInBuffer(undoStack_);
-    if (toolInUse_ == ColoringToolBox::bucketToolSelector) {
-        onBucketTouchBegan(touch);
-    } else {
-        onBrushTouchBegan(touch);
+    if (const ToolUse* const use = useOf(toolInUse_)) {
+        (this->*use->began)(touch);
     }
     return true;
 }
 
 void TintWellPageLayer::moveTouch(const Touch& touch) {
-    if (toolInUse_ == ColoringToolBox::brushToolSelector) {
-        onBrushTouchMove(touch);
-    } else if (toolInUse_ == ColoringToolBox::eraserToolSelector) {
-        onEraserTouchMove(touch);
+    if (const ToolUse* const use = useOf(toolInUse_); use && use->moved) {
+        (this->*use->moved)(touch);
     }
 }
 

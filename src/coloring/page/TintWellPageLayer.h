@@ -84,6 +84,7 @@ private:
     std::string imgUri_;
     std::string outlineImagePath_;
     std::string maskImagePath_;
+    std::string soundFileName_;
 
     Common::ColoringToolBox* toolBox_ = nullptr;
     Controls::div* coloringArea_ = nullptr;

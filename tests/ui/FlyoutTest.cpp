@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <set>
 
 #include "engine/text/Label.h"
@@ -96,6 +98,8 @@ TEST_F(Dialog, TheGateGivesOneTryAndClosesBeforeItLetsThrough) {
 }
 
 TEST_F(Dialog, EveryGateOffersNineCloseNumbersOfWhichOnlyTheSmallestIsRightAndNeverTheFirst) {
+    const std::map<char, std::function<int(int, int)>> kAnswers{
+        {'+', std::plus<>()}, {'-', std::minus<>()}, {'*', std::multiplies<>()}};
     std::set<char> signs;
     std::set<std::ptrdiff_t> rightCells;
     std::srand(1);
@@ -110,6 +114,10 @@ TEST_F(Dialog, EveryGateOffersNineCloseNumbersOfWhichOnlyTheSmallestIsRightAndNe
         std::transform(texts.begin() + 2, texts.end(), std::back_inserter(numbers),
                        [](const std::string& text) { return std::stoi(text); });
         const auto [smallest, largest] = std::ranges::minmax_element(numbers);
+        const int first = texts[1][0] - '0';
+        const int second = texts[1][4] - '0';
+        EXPECT_GE(first, second) << texts[1];
+        EXPECT_EQ(*smallest, kAnswers.at(texts[1][2])(first, second)) << texts[1];
         EXPECT_EQ(std::set(numbers.begin(), numbers.end()).size(), 9U);
         EXPECT_GE(*smallest, 0);
         EXPECT_LE(*largest - *smallest, 9);

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "core/util/Screen.h"
 #include "support/app/AppTest.h"
 #include "ui/VxLabel.h"
 #include "ui/div.h"
@@ -90,6 +91,31 @@ TEST_F(Layout, AFontsNameDecidesBetweenFileAndSystem) {
         EXPECT_EQ(selectorFor(font), "SystemFontLabel") << font;
     }
     EXPECT_EQ(VxLabel::createTextLabelWithDimensions("Do", 12, {200, 40})->contentSize(), (Engine::Size{200, 40}));
+}
+
+TEST_F(Layout, ALabelWithDimensionsCentresItsTextInItsBox) {
+    const Engine::Image blank = screen();
+    Node* const label = show(VxLabel::createTextLabelWithDimensions("Do", 12, {200, 40}));
+    // At the window's centre, so that it does not matter which way the screen's rows run.
+    label->setPosition(Common::Utilities::getWinCenter());
+    const Engine::Image shot = screen();
+    int left = shot.width();
+    int right = 0;
+    int bottom = shot.height();
+    int top = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != blank.pixel(x, y)) {
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+    }
+    ASSERT_LT(left, right);
+    const float pixelsPerPoint = static_cast<float>(shot.height()) / Common::Utilities::getWinSize().height;
+    const float tolerance = 3 * pixelsPerPoint;
+    EXPECT_NEAR((left + right) / 2.0F, shot.width() / 2.0F, tolerance);
+    EXPECT_NEAR((bottom + top) / 2.0F, shot.height() / 2.0F, tolerance);
 }
 
 TEST_F(Layout, BoldTextTakesMoreInkThanPlainText) {

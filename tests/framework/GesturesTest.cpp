@@ -94,6 +94,16 @@ TEST_F(Gestures, ATapWaitsAQuarterSecondForAnother) {
     EXPECT_EQ(layer_->point, (Vec2{220, 200}));
 }
 
+TEST_F(Gestures, EveryLayerHearsEveryTouchWhereverItLands) {
+    Recorder* const neighbour = show(Engine::makePooled<Recorder>());
+    neighbour->setContentSize({100, 100});
+    neighbour->setPosition({200, 0});
+    tap({50, 50});
+    EXPECT_EQ(outcome(), "tap");
+    EXPECT_EQ(neighbour->heard, "tap");
+    EXPECT_EQ(neighbour->point, (Vec2{-150, 50}));
+}
+
 TEST_F(Gestures, APressShrinksTheLayerUntilItEndsInsideOrIsTakenAway) {
     press({50, 50});
     moveTo({150, 50});

@@ -12,6 +12,7 @@
 #include "framework/controllers/ChartPanelController.h"
 #include "framework/controllers/ColorPageController.h"
 #include "framework/controllers/PageController.h"
+#include "framework/controllers/PanelController.h"
 #include "framework/controllers/RhymePageController.h"
 #include "framework/gestures/UIElement.h"
 #include "framework/lists/CustoListView.h"
@@ -294,6 +295,21 @@ TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
     controller.initialize();
     EXPECT_EQ(controller.children().back()->name(), "PanelController");
     EXPECT_THAT(find<TableView>(controller.node())->container()->children(), IsEmpty());
+}
+
+TEST_F(Pages, TheTwoPanelsDifferInDirectionOpacityAndFrame) {
+    PageModelBase model(PageModelBase::processPageDataSchema);
+    const auto panel = model.fetchData({"json/pages/Zoo.json"}).as<PageDataSchema>()->panel;
+    const auto look = [&](ControllerBase&& controller) {
+        controller.initialize();
+        const Node* view = show(controller.render(panel));
+        const TableView* table = find<TableView>(view);
+        return std::tuple{controller.name(), view->opacity(), table->direction(), table->worldBox()};
+    };
+    EXPECT_EQ(look(PanelController()),
+              std::tuple("PanelController", 0, ScrollDirection::Horizontal, Rect{{0, 28}, {568, 320}}));
+    EXPECT_EQ(look(ChartPanelController()),
+              std::tuple("ChartPanelController", 255, ScrollDirection::Vertical, Rect{{0, 0}, {568, 320}}));
 }
 
 TEST_F(Pages, ARhymeReplacesAllSoundAndLeavesTheVolumeAlone) {

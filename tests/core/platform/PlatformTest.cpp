@@ -5,6 +5,7 @@
 #include "core/platform/DeviceInfo.h"
 #include "core/platform/JAVABridge.h"
 #include "core/platform/JAVAEnv.h"
+#include "core/util/Identity.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Clock.h"
 #include "engine/io/Credentials.h"
@@ -121,6 +122,14 @@ TEST_F(Platform, ActivityClassFollowsTheAppAndItsEdition) {
         configure().underground = each.underground;
         EXPECT_EQ(JAVABridge::getActivityClassName(), each.className);
     }
+}
+
+TEST_F(Platform, BaseMakesItsOwnGuids) {
+    PlatformInteropBase base;
+    Services::AppManager::get()->setPlatformInteropInstance(&base);
+    const std::string first = Utilities::guid();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(Utilities::guid(), first);
 }
 
 TEST_F(Platform, WithoutJavaEveryCallIsSkipped) {

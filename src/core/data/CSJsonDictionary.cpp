@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
@@ -70,11 +71,15 @@ bool nestsDeeperThan(std::string_view json, int limit) {
 CSJsonDictionary CSJsonDictionary::viewOf(const Value& value) const {
     CSJsonDictionary view;
     view.value_ = {value_, &value};
+    view.view_ = true;
     return view;
 }
 
 bool CSJsonDictionary::initWithDescription(const std::string& text) {
     const char* const json = text.c_str();
+    if (std::exchange(view_, false)) {
+        value_.reset();  // a view's own document has never been parsed
+    }
     try {
         const auto document = std::make_shared<rapidjson::Document>();
         if (nestsDeeperThan(json, kMaxDepth) || document->Parse(json).HasParseError()) {

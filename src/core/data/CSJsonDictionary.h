@@ -20,9 +20,10 @@ public:
 
     CSJsonDictionary() = default;
     /// A view of a value in the caller's own document, which must outlive it and every view taken from it.
-    explicit CSJsonDictionary(const rapidjson::Value& value) : value_(std::shared_ptr<void>(), &value) {}
+    explicit CSJsonDictionary(const rapidjson::Value& value) : value_(std::shared_ptr<void>(), &value), view_(true) {}
 
-    /// Parses standard JSON, up to a zero byte. On failure the dictionary stays as it was.
+    /// Parses standard JSON, up to a zero byte. On failure a document keeps its root, and a view becomes an empty
+    /// document: either way the dictionary is a document of its own afterwards.
     bool initWithDescription(const std::string& text);
 
     bool hasMember(std::string_view name) const;
@@ -54,6 +55,7 @@ private:
     CSJsonDictionary viewOf(const rapidjson::Value& value) const;
 
     std::shared_ptr<const rapidjson::Value> value_;  // shares the ownership of a document that was parsed here
+    bool view_ = false;
 };
 
 }  // namespace ZanuApp::Services

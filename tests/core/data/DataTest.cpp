@@ -115,6 +115,11 @@ TEST(Json, FailedParseKeepsTheRootAndAViewOutlivesItsDictionary) {
     const CSJsonDictionary inner = json.getSubDictionary("inner");
     EXPECT_TRUE(json.initWithDescription(R"(["\")" + deep + "\"]")) << "brackets in a string are no nesting";
     EXPECT_EQ(inner.getItemIntValue("i", 0), 1);
+
+    CSJsonDictionary reparsed = inner;
+    EXPECT_FALSE(reparsed.initWithDescription("{"));
+    EXPECT_FALSE(reparsed.hasMember("i")) << "a view's own document was never parsed";
+    EXPECT_EQ(inner.getItemIntValue("i", 0), 1);
 }
 
 TEST(Json, ViewsAValueOfTheCallersOwnDocument) {

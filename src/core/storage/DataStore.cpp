@@ -163,7 +163,7 @@ std::string DataStore::getFileContent(const std::string& path) {
 
 bool DataStore::createCacheFile(const std::string& canonicalKey, const std::string& text) {
     const std::string path = getCacheFilePath(canonicalKey);
-    if (!FileUtils::createFile(text, path)) {
+    if (!FileUtils::createFile(text.data(), text.size(), path)) {
         return false;
     }
     Engine::log("%s:cache file created: %s", "DataStore::createCacheFile", path.c_str());

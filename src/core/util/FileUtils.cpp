@@ -1,5 +1,6 @@
 #include "core/util/FileUtils.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/io/Files.h"
@@ -23,12 +24,12 @@ bool isFileExist(const std::string& path) {
     return Engine::Files::exists(path);
 }
 
-bool createFile(std::string_view text, const std::string& path) {
-    return Engine::Files::write(path, text);
+bool createFile(const void* bytes, std::size_t length, const std::string& path) {
+    return Engine::Files::write(path, {static_cast<const char*>(bytes), length});
 }
 
-bool createFile(const void* bytes, std::size_t length, const std::string& path) {
-    return createFile({static_cast<const char*>(bytes), length}, path);
+bool createFile(const char* text, const std::string& path) {
+    return createFile(text, std::strlen(text), path);
 }
 
 std::string getFileName(const std::string& path) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
 /// Paths, folders and files in the app's writable directory.
 namespace ZanuApp::Common::FileUtils {
@@ -19,8 +18,9 @@ bool createDirectory(const std::string& folderName);
 bool isFileExist(const std::string& path);
 
 /// Replaces the file's content. When that fails the answer is false, and the old content stays whole.
-bool createFile(std::string_view text, const std::string& path);
 bool createFile(const void* bytes, std::size_t length, const std::string& path);
+/// The text's bytes up to its zero.
+bool createFile(const char* text, const std::string& path);
 
 /// What follows the last slash; empty when there is no slash.
 std::string getFileName(const std::string& path);

@@ -1,5 +1,6 @@
 #include "ui/layout/LayoutHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -34,9 +35,14 @@ GridSchema placesIn(const Rect& rect, std::vector<Vec2> offsets) {
     return {rect.size, std::move(offsets), 0, 0, rect};
 }
 
-int neighbour(const GridSchema& grid, int index, std::int64_t step) {
-    const std::int64_t other = index + step;
-    return other >= 0 && other < std::ssize(grid.points) ? static_cast<int>(other) : index;
+/// A point that is not the grid's own has no neighbours.
+Vec2 neighbour(const GridSchema& grid, Vec2 point, std::int64_t step) {
+    const auto found = std::ranges::find(grid.points, point);
+    if (found == grid.points.end()) {
+        return point;
+    }
+    const std::int64_t other = std::distance(grid.points.begin(), found) + step;
+    return other >= 0 && other < std::ssize(grid.points) ? grid.points[static_cast<std::size_t>(other)] : point;
 }
 
 }  // namespace
@@ -92,20 +98,20 @@ GridSchema getRectangleCorners(Vec2 origin, float height, float width, Size item
     return placesIn({origin, {width, height}}, {low, {low.x, high.y}, high, {high.x, low.y}});
 }
 
-int getTop(const GridSchema& grid, int index) {
-    return neighbour(grid, index, grid.columns);
+Vec2 getTop(const GridSchema& grid, Vec2 point) {
+    return neighbour(grid, point, grid.columns);
 }
 
-int getBottom(const GridSchema& grid, int index) {
-    return neighbour(grid, index, -grid.columns);
+Vec2 getBottom(const GridSchema& grid, Vec2 point) {
+    return neighbour(grid, point, -grid.columns);
 }
 
-int getLeft(const GridSchema& grid, int index) {
-    return neighbour(grid, index, -1);
+Vec2 getLeft(const GridSchema& grid, Vec2 point) {
+    return neighbour(grid, point, -1);
 }
 
-int getRight(const GridSchema& grid, int index) {
-    return neighbour(grid, index, 1);
+Vec2 getRight(const GridSchema& grid, Vec2 point) {
+    return neighbour(grid, point, 1);
 }
 
 }  // namespace ZanuApp::Common::LayoutHelper

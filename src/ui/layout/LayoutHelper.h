@@ -40,12 +40,13 @@ GridSchema getRectangleVertices(Engine::Vec2 origin, float height, float width);
 /// The centre of an item fitted into each corner, clockwise from the bottom left.
 GridSchema getRectangleCorners(Engine::Vec2 origin, float height, float width, Engine::Size item);
 
-// The index of a point's neighbour, or its own where it has none. Left and right run on into the next row.
+// The neighbour of one of the grid's points, or the point itself where it has none. Left and right run on into the
+// next row.
 
-int getTop(const GridSchema& grid, int index);
-int getBottom(const GridSchema& grid, int index);
-int getLeft(const GridSchema& grid, int index);
-int getRight(const GridSchema& grid, int index);
+Engine::Vec2 getTop(const GridSchema& grid, Engine::Vec2 point);
+Engine::Vec2 getBottom(const GridSchema& grid, Engine::Vec2 point);
+Engine::Vec2 getLeft(const GridSchema& grid, Engine::Vec2 point);
+Engine::Vec2 getRight(const GridSchema& grid, Engine::Vec2 point);
 
 }  // namespace LayoutHelper
 }  // namespace ZanuApp::Common

@@ -57,12 +57,16 @@ TEST(Grid, GrowsWithTheNumberOfItems) {
 TEST(Grid, NeighboursStopAtTheEdgesButRunOnAlongRows) {
     const GridSchema grid = LayoutHelper::getLocationsInGrid({{}, {90, 90}}, LayoutGrid::Plain, 3, 3);
     const auto around = [&](int index) {
-        return std::array{LayoutHelper::getLeft(grid, index), LayoutHelper::getTop(grid, index),
-                          LayoutHelper::getRight(grid, index), LayoutHelper::getBottom(grid, index)};
+        const Vec2 point = grid.points.at(static_cast<std::size_t>(index));
+        return Points{LayoutHelper::getLeft(grid, point), LayoutHelper::getTop(grid, point),
+                      LayoutHelper::getRight(grid, point), LayoutHelper::getBottom(grid, point)};
     };
-    EXPECT_EQ(around(0), (std::array{0, 3, 1, 0}));
-    EXPECT_EQ(around(3), (std::array{2, 6, 4, 0}));
-    EXPECT_EQ(around(8), (std::array{7, 8, 8, 5}));
+    EXPECT_EQ(around(0), (Points{{15, 15}, {15, 45}, {45, 15}, {15, 15}}));
+    EXPECT_EQ(around(3), (Points{{75, 15}, {15, 75}, {45, 45}, {15, 15}}));
+    EXPECT_EQ(around(8), (Points{{45, 75}, {75, 75}, {75, 75}, {75, 45}}));
+
+    constexpr Vec2 kElsewhere{1, 2};
+    EXPECT_EQ(LayoutHelper::getTop(grid, kElsewhere), kElsewhere);
 }
 
 TEST(Grid, PlacesInARectangleGoClockwise) {

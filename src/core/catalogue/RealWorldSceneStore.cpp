@@ -105,9 +105,12 @@ void place(const Object& object, Engine::Node& root) {
     root.addChild(sprite, object.zIndex);
 }
 
+/// A null entry, as a failed lookup gives, is kept but has nothing to measure.
 Objects measured(Objects objects) {
     for (const std::shared_ptr<Object>& object : objects) {
-        Store::populateObjectDimensions(*object);
+        if (object) {
+            Store::populateObjectDimensions(*object);
+        }
     }
     return objects;
 }

@@ -210,6 +210,11 @@ TEST_F(Catalogue, SceneObjectsAreFilteredByPlaceSizeAndId) {
     EXPECT_THAT(idsOf(Scenes::filterSceneObjectsWithExclusionList(all, trees)), ElementsAre("nest", "ghost"));
     EXPECT_THAT(idsOf(Scenes::filterSceneObjectsWithInclusionList(trees, {all[0]})),
                 ElementsAre("tree_1", "big_tree", "tree_1"));
+
+    // A failed lookup hands the filters a null entry.
+    const auto lost = Scenes::getSceneObjectById(all, "lost");
+    EXPECT_THAT(Scenes::filterSceneObjectsWithInclusionList(trees, {lost}), ElementsAre(trees[0], trees[1], nullptr));
+    EXPECT_THAT(Scenes::filterSceneObjectsBySize({lost}, {}, kImageSize), IsEmpty());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr float kShippedScale = 2.4F;
 template <class List>
 std::vector<std::string> idsOf(const List& objects) {
     std::vector<std::string> ids;
+    ids.reserve(objects.size());
     for (const auto& object : objects) {
         ids.push_back(object->objectId);
     }

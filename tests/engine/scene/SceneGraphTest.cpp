@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/scene/View.h"
@@ -108,15 +109,36 @@ TEST_F(SceneGraph, TurnsClockwiseAndScalesAboutTheAnchor) {
     EXPECT_FALSE(box->containsWorldPoint({100, 100}));
 }
 
-TEST_F(SceneGraph, OpacityReachesChildrenOnlyWhereItCascades) {
+TEST_F(SceneGraph, ColourAndOpacityReachChildrenOnlyWhereTheyCascade) {
     Node* parent = show(Node::create());
     Node* child = Node::create();
+    Node* grandchild = Node::create();
     parent->addChild(child);
+    child->addChild(grandchild);
     parent->setOpacity(51);
-    parent->setColor(kBlack);
+    parent->setColor({0, 128, 255});
     EXPECT_EQ(child->displayedColor(), withAlpha(kWhite));
     parent->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->displayedColor(), withAlpha(kWhite, 51));
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->displayedColor(), (Color4{0, 128, 255, 51}));
+    EXPECT_EQ(grandchild->displayedColor(), withAlpha(kWhite));
+    child->setCascadeColorEnabled(true);
+    EXPECT_EQ(grandchild->displayedColor(), (Color4{0, 128, 255, 255}));
+}
+
+TEST_F(SceneGraph, LayersFillTheWindowAndStandByTheirCornerUnlessToldToHonourTheAnchor) {
+    View::get().setDesignResolution({568, 320}, ResolutionPolicy::FixedHeight);
+    const Size window = View::get().windowSize();
+    Layer* layer = Layer::create();
+    EXPECT_EQ(Scene::create()->contentSize(), window);
+    EXPECT_EQ(layer->contentSize(), window);
+
+    layer->setPosition({10, 20});
+    EXPECT_EQ(layer->boundingBox(), (Rect{{10, 20}, window}));
+    layer->setIgnoreAnchorForPosition(false);
+    EXPECT_EQ(layer->boundingBox().centre(), (Vec2{10, 20}));
+    EXPECT_EQ(Node::create()->anchorPoint(), kAnchorBottomLeft);
 }
 
 TEST_F(SceneGraph, ChildrenMayComeAndGoDuringEntry) {

@@ -141,23 +141,36 @@ TEST_F(SceneGraph, LayersFillTheWindowAndStandByTheirCornerUnlessToldToHonourThe
     EXPECT_EQ(Node::create()->anchorPoint(), kAnchorBottomLeft);
 }
 
-TEST_F(SceneGraph, ChildrenMayComeAndGoDuringEntry) {
+TEST_F(SceneGraph, ChildrenMayComeAndGoDuringEntryAndExit) {
     struct Fickle : Node {
         void onEnter() override {
             Node::onEnter();
             parent()->removeChild(parent()->childByName("doomed"));
             parent()->addChild(newcomer);
         }
+        void onExit() override {
+            Node::onExit();
+            parent()->removeChild(newcomer);
+            parent()->addChild(latecomer);
+        }
         Node* newcomer = nullptr;
+        Ptr<Node> latecomer;  // it waits a frame for its turn
     };
     scene();
     auto* fickle = makePooled<Fickle>();
     fickle->newcomer = node("newcomer");
+    fickle->latecomer = node("latecomer");
     Node* parent = Node::create();
     parent->addChild(fickle);
     parent->addChild(node("doomed"));
     show(parent);
     EXPECT_THAT(lifeSinceLastLook(), ElementsAre("doomed cleans up", "newcomer enters", "newcomer settles"));
+
+    stepFrames();
+    parent->removeFromParent();
+    stepFrames();
+    EXPECT_THAT(lifeSinceLastLook(), ElementsAre("doomed destroyed", "newcomer exits", "newcomer cleans up",
+                                                 "newcomer destroyed", "latecomer cleans up", "latecomer destroyed"));
 }
 
 TEST_F(SceneGraph, TheOldSceneIsDestroyedBeforeTheLastOneAskedForEnters) {

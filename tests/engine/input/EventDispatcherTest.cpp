@@ -108,6 +108,30 @@ TEST_F(Dispatch, ATouchCancelledFromInsideItsOwnDispatchEndsForEveryClaimantAndG
     EXPECT_THAT(heard_, ElementsAre("behind", "all", "front cancelled", "behind cancelled"));
 }
 
+TEST_F(Dispatch, AListenerWaitsUntilItsNodeRunsAndGoesWithItsCleanUp) {
+    const Ptr<Node> node = Node::create();
+    events_.add(TouchListener{.onBegan = [this](const Touch&) { return heard_.emplace_back("touched"), true; }}, node);
+    events_.add(KeyListener{.onReleased = noting("key")}, node);
+    tap(kSomewhere);
+    pressBack();
+    EXPECT_THAT(heard_, ElementsAre());
+
+    show(node.get());
+    tap(kSomewhere);
+    pressBack();
+    node->removeFromParent(false);
+    pressBack();
+    show(node.get());
+    pressBack();
+    EXPECT_THAT(heard_, ElementsAre("touched", "key", "key"));
+
+    node->removeFromParent();
+    show(node.get());
+    tap(kSomewhere);
+    pressBack();
+    EXPECT_THAT(heard_, ElementsAre("touched", "key", "key"));
+}
+
 TEST_F(Dispatch, FixedPrioritiesAreServedLowestFirstUntilOneStopsTheEvent) {
     events_.addWithPriority(KeyListener{.onReleased = noting("120")}, 120);
     const ListenerId stopper =

@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/scene/View.h"
@@ -108,34 +109,68 @@ TEST_F(SceneGraph, TurnsClockwiseAndScalesAboutTheAnchor) {
     EXPECT_FALSE(box->containsWorldPoint({100, 100}));
 }
 
-TEST_F(SceneGraph, OpacityReachesChildrenOnlyWhereItCascades) {
+TEST_F(SceneGraph, ColourAndOpacityReachChildrenOnlyWhereTheyCascade) {
     Node* parent = show(Node::create());
     Node* child = Node::create();
+    Node* grandchild = Node::create();
     parent->addChild(child);
+    child->addChild(grandchild);
     parent->setOpacity(51);
-    parent->setColor(kBlack);
+    parent->setColor({0, 128, 255});
     EXPECT_EQ(child->displayedColor(), withAlpha(kWhite));
     parent->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->displayedColor(), withAlpha(kWhite, 51));
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(child->displayedColor(), (Color4{0, 128, 255, 51}));
+    EXPECT_EQ(grandchild->displayedColor(), withAlpha(kWhite));
+    child->setCascadeColorEnabled(true);
+    EXPECT_EQ(grandchild->displayedColor(), (Color4{0, 128, 255, 255}));
 }
 
-TEST_F(SceneGraph, ChildrenMayComeAndGoDuringEntry) {
+TEST_F(SceneGraph, LayersFillTheWindowAndStandByTheirCornerUnlessToldToHonourTheAnchor) {
+    View::get().setDesignResolution({568, 320}, ResolutionPolicy::FixedHeight);
+    const Size window = View::get().windowSize();
+    Layer* layer = Layer::create();
+    EXPECT_EQ(Scene::create()->contentSize(), window);
+    EXPECT_EQ(layer->contentSize(), window);
+
+    layer->setPosition({10, 20});
+    EXPECT_EQ(layer->boundingBox(), (Rect{{10, 20}, window}));
+    layer->setIgnoreAnchorForPosition(false);
+    EXPECT_EQ(layer->boundingBox().centre(), (Vec2{10, 20}));
+    EXPECT_EQ(Node::create()->anchorPoint(), kAnchorBottomLeft);
+}
+
+TEST_F(SceneGraph, ChildrenMayComeAndGoDuringEntryAndExit) {
     struct Fickle : Node {
         void onEnter() override {
             Node::onEnter();
             parent()->removeChild(parent()->childByName("doomed"));
             parent()->addChild(newcomer);
         }
+        void onExit() override {
+            Node::onExit();
+            parent()->removeChild(newcomer);
+            parent()->addChild(latecomer);
+        }
         Node* newcomer = nullptr;
+        Ptr<Node> latecomer;  // it waits a frame for its turn
     };
     scene();
     auto* fickle = makePooled<Fickle>();
     fickle->newcomer = node("newcomer");
+    fickle->latecomer = node("latecomer");
     Node* parent = Node::create();
     parent->addChild(fickle);
     parent->addChild(node("doomed"));
     show(parent);
     EXPECT_THAT(lifeSinceLastLook(), ElementsAre("doomed cleans up", "newcomer enters", "newcomer settles"));
+
+    stepFrames();
+    parent->removeFromParent();
+    stepFrames();
+    EXPECT_THAT(lifeSinceLastLook(), ElementsAre("doomed destroyed", "newcomer exits", "newcomer cleans up",
+                                                 "newcomer destroyed", "latecomer cleans up", "latecomer destroyed"));
 }
 
 TEST_F(SceneGraph, TheOldSceneIsDestroyedBeforeTheLastOneAskedForEnters) {

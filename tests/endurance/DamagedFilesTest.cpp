@@ -27,11 +27,14 @@ namespace SavedPictures = ZanuApp::Common::SavedPictures;
 using testing::Contains;
 using testing::EndsWith;
 
-enum class Damage { Missing, Empty, CutShort, WrongTypes };
-constexpr std::array kDamages{Damage::Missing, Damage::Empty, Damage::CutShort, Damage::WrongTypes};
+enum class Damage { Missing, Empty, CutShort, WrongTypes, Huge };
+constexpr std::array kDamages{Damage::Missing, Damage::Empty, Damage::CutShort, Damage::WrongTypes, Damage::Huge};
+
+/// Sparse, so that it takes no room on the disk.
+constexpr std::uintmax_t kHugeBytes = std::uintmax_t{40} << 30U;
 
 std::string nameOf(Damage damage) {
-    return std::array{"Missing", "Empty", "CutShort", "WrongTypes"}.at(static_cast<std::size_t>(damage));
+    return std::array{"Missing", "Empty", "CutShort", "WrongTypes", "Huge"}.at(static_cast<std::size_t>(damage));
 }
 
 /// Numbers and flags become texts, and two texts in three something else. The rest lead the reader on to them.
@@ -64,7 +67,10 @@ std::string withWrongTypes(const fs::path& file, const std::string& content) {
 /// Replaces the file rather than write into it, since an asset is a link to the build's own.
 void spoil(const fs::path& file, const std::string& content, Damage damage) {
     fs::remove(file);
-    if (damage != Damage::Missing) {
+    if (damage == Damage::Huge) {
+        std::ofstream{file};
+        fs::resize_file(file, kHugeBytes);
+    } else if (damage != Damage::Missing) {
         std::ofstream(file, std::ios::binary)
             << (damage == Damage::WrongTypes ? withWrongTypes(file, content)
                                              : content.substr(0, damage == Damage::Empty ? 0 : content.size() / 2));

@@ -106,6 +106,8 @@ TEST_F(Saving, KillInThePictureLeavesTheOldOneWhole) {
     }
     runSecondProcessFor(RLIM_INFINITY, kKilled);
     EXPECT_TRUE(pictureOnOpening() == changed) << "killed just after saving";
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(SavedPictures::pathOf(kPicture)).parent_path()), {}), 1)
+        << "drafts are left";
 }
 
 TEST_F(Saving, KillInASettingLeavesTheOldValueOrTheNewAndAllOthers) {

@@ -1,8 +1,10 @@
+#include <chrono>
 #include <set>
 
 #include "FrameworkTest.h"
 #include "core/sound/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "framework/blocks/AbsolutePositionViewBlock.h"
 #include "framework/blocks/ChartViewBlock.h"
@@ -284,7 +286,8 @@ TEST_F(Pages, ScrollingToAndFroLeavesNothingBehind) {
 TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
     writeAsset("json/pages/Damaged.json", "{\"title\": ");
     for (const Node* page : {showPage("Missing"), showPage("Damaged"), showPage<RhymePageController>("Missing"),
-                             showPage<ColorPageController>("Zoo"), makePooled<ChartPageView>()->render({})}) {
+                             showPage<ColorPageController>("Zoo"), makePooled<ChartPageView>()->render({}),
+                             showPage("../pages/Zoo"), showPage("/pages/Zoo")}) {
         EXPECT_THAT(textsShown(page), IsEmpty());
         EXPECT_FALSE(find<TableView>(page));
     }
@@ -295,6 +298,33 @@ TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
     controller.initialize();
     EXPECT_EQ(controller.children().back()->name(), "PanelController");
     EXPECT_THAT(find<TableView>(controller.node())->container()->children(), IsEmpty());
+    EXPECT_EQ(timesLogged("Refused the id"), 2);
+}
+
+TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
+    const std::string tile = R"({"type": "smallTileTemplateV2", "data": {"image": "app/pictures/cat_thumb.png"}})";
+    std::string items = tile;
+    for (int item = 1; item < 12'000; ++item) {
+        items += ", " + tile;
+    }
+    writeAsset("json/clusters/endless.json", R"({"viewBlocks": [{"type": "GridViewBlock", "data": [)" + items + "]}]}");
+    std::string clusters = R"("json/clusters/endless.json")";
+    for (int cluster = 1; cluster < 30'000; ++cluster) {
+        clusters += R"(, "json/clusters/tiles.json")";
+    }
+    writeAsset("json/pages/Huge.json", R"({"clusters": [)" + clusters + "]}");
+
+    const auto start = std::chrono::steady_clock::now();
+    const Node* page = showPage("Huge");
+    stepFrames();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 500) << "milliseconds";
+    EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first 16 are shown"), 1);
+    EXPECT_EQ(timesLogged("A cluster lists 11936 items more than the 64 that are shown"), 1);
+    const auto sprites = findAll<Engine::Sprite>(findAll<GridViewBlock>(page).at(0));
+    EXPECT_EQ(std::ranges::count_if(
+                  sprites, [](const Node* sprite) { return showsImage(sprite, "app/pictures/cat_thumb.png"); }),
+              64);
 }
 
 TEST_F(Pages, TheTwoPanelsDifferInDirectionOpacityAndFrame) {

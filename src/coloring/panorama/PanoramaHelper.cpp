@@ -1,5 +1,7 @@
 #include "coloring/panorama/PanoramaHelper.h"
 
+#include <ranges>
+
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "engine/base/Log.h"
@@ -33,7 +35,7 @@ PanoramaHelper* PanoramaHelper::getInstance() {
 
 std::shared_ptr<PanoramaMetaInfo> PanoramaHelper::getPanoramaMetaInfo(const std::string& path) {
     auto panorama = Services::DataController::getInstance()->Request({.localPath = path}, parseJson);
-    if (!panorama) {
+    if (!panorama && !path.empty()) {
         Engine::log("Cannot read the panorama %s", path.c_str());
     }
     return panorama;
@@ -49,8 +51,13 @@ std::shared_ptr<PanoramaMetaInfo> PanoramaHelper::parseJson(const CSJsonDictiona
         .titleBGColor = json.getItemStringValue("titleBGColor"),
         .clusterBGColor = json.getItemStringValue("clusterBGColor"),
     });
-    for (const CSJsonDictionary& cluster : json.getArrayItems("clusterList")) {
+    const std::vector<CSJsonDictionary> clusters = json.getArrayItems("clusterList");
+    for (const CSJsonDictionary& cluster : clusters | std::views::take(PanoramaMetaInfo::kMostClusters)) {
         panorama->clusterList.push_back(parseCluster(cluster));
+    }
+    if (clusters.size() > PanoramaMetaInfo::kMostClusters) {
+        Engine::log("The panorama \"%s\" lists %zu clusters, and only the first %zu are shown", panorama->id.c_str(),
+                    clusters.size(), PanoramaMetaInfo::kMostClusters);
     }
     return panorama;
 }

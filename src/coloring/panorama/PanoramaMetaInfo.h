@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ClusterInfo {
 
 /// One panorama file. Only the clusters decide what the page shows.
 struct PanoramaMetaInfo {
+    /// Clusters past this many are left out, so that no file can hold up the page. The panoramas that ship have three.
+    static constexpr std::size_t kMostClusters = 16;
+
     std::string id;
     std::string title;
     std::string titleHeader;

@@ -1,6 +1,7 @@
 #include "coloring/panorama/PanoramaPageLayer.h"
 
 #include "core/AppManager.h"
+#include "core/util/FileUtils.h"
 #include "core/util/Url.h"
 #include "engine/render/TextureCache.h"
 #include "shell/Navigator.h"
@@ -22,8 +23,10 @@ std::string panoramaIdIn(const std::string& address) {
     return Common::Url::getParam(address, "panoId");
 }
 
+/// None for an id that would lead out of the folder, which then opens as an empty page.
 std::string panoramaFileOf(const std::string& address) {
-    return "json/" + Services::AppManager::appName() + "/pages/" + panoramaIdIn(address) + ".json";
+    const std::string id = panoramaIdIn(address);
+    return Common::FileUtils::isPlainId(id) ? "json/" + Services::AppManager::appName() + "/pages/" + id + ".json" : "";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/catalogue/CatalogueHelpers.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
+#include "core/util/FileUtils.h"
 
 namespace ZanuApp::RealWorld {
 namespace {
@@ -149,6 +150,9 @@ std::shared_ptr<Type> Store::getSet(const std::string& typeName) {
 }
 
 std::shared_ptr<Type> Store::getSetFromPath(const std::string& typeName) {
+    if (!Common::FileUtils::isPlainId(typeName)) {
+        return nullptr;
+    }
     return DataController::getInstance()->Request({.localPath = "json/objectMeta/" + typeName + ".json"},
                                                   parseRealWorldObjectMetaInfoSetJson);
 }

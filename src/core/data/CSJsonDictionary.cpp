@@ -115,7 +115,7 @@ std::uint64_t CSJsonDictionary::getItemInt64Value(std::string_view name, std::ui
 
 bool CSJsonDictionary::getItemBoolvalue(std::string_view name, bool defaultValue) const {
     const Value& member = memberOf(value_, name);
-    return member.IsBool() ? member.GetBool() : defaultValue;
+    return &member == &nullValue() ? defaultValue : member.IsTrue();
 }
 
 double CSJsonDictionary::getItemDoubleValue(std::string_view name, double defaultValue) const {

@@ -31,6 +31,7 @@ public:
     int getItemIntValue(std::string_view name, int defaultValue) const;
     /// A negative integer comes back in two's complement.
     std::uint64_t getItemInt64Value(std::string_view name, std::uint64_t defaultValue) const;
+    /// The default only for a missing member: any present value but JSON true reads as false.
     bool getItemBoolvalue(std::string_view name, bool defaultValue) const;
     double getItemDoubleValue(std::string_view name, double defaultValue) const;
     float getItemFloatValue(std::string_view name, float defaultValue) const;

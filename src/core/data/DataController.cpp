@@ -131,7 +131,7 @@ ResponseSchema DataController::RequestLocal(const Query& query) {
     }
     ResponseSchema response = readLastDownload(query);
     if (!response.data) {
-        response = parse(Engine::Files::read(query.localPath).value_or(""), query);
+        response = parse(Engine::Files::read(query.localPath, Engine::Files::kLargestTextFile).value_or(""), query);
     }
     remember(response, query);
     return response;

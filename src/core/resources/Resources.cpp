@@ -37,7 +37,8 @@ std::string getFacebookImageUri(const std::string& userId, int width, int height
 std::unique_ptr<tinyxml2::XMLDocument> loadResPath(const std::string& path, const std::string& fallbackPath) {
     auto document = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     const auto parse = [&](const std::string& name) {
-        return document->Parse(Engine::Files::read(name).value_or("").c_str()) == tinyxml2::XML_SUCCESS;
+        return document->Parse(Engine::Files::read(name, Engine::Files::kLargestTextFile).value_or("").c_str()) ==
+               tinyxml2::XML_SUCCESS;
     };
     if (!parse(path)) {
         parse(fallbackPath);

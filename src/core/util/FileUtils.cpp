@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 
 namespace ZanuApp::Common::FileUtils {
@@ -30,6 +32,14 @@ bool createFile(const void* bytes, std::size_t length, const std::string& path) 
 
 bool createFile(const char* text, const std::string& path) {
     return createFile(text, std::strlen(text), path);
+}
+
+bool isPlainId(const std::string& id) {
+    if (id.find_first_of(std::string_view("/\0", 2)) == std::string::npos && id.find("..") == std::string::npos) {
+        return true;
+    }
+    Engine::log("Refused the id \"%s\": it would name a file in another folder", id.c_str());
+    return false;
 }
 
 std::string getFileName(const std::string& path) {

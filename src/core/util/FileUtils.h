@@ -22,6 +22,10 @@ bool createFile(const void* bytes, std::size_t length, const std::string& path);
 /// The text's bytes up to its zero.
 bool createFile(const char* text, const std::string& path);
 
+/// True when the id names a file in its own folder only, as ids in addresses and data files must: it holds no slash,
+/// no ".." and no zero byte. A refusal is logged.
+bool isPlainId(const std::string& id);
+
 /// What follows the last slash; empty when there is no slash.
 std::string getFileName(const std::string& path);
 

@@ -169,7 +169,7 @@ void AudioEngine::startMusic() {
         return;
     }
     const std::string path = Files::resolve(musicPath_);
-    device_->music.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
+    device_->music.reset(path.empty() || !Files::isSmallEnoughToRead(path) ? nullptr : Mix_LoadMUS(path.c_str()));
     // Playing lifts the library's pause, so a paused track keeps quiet by its volume until it is paused again.
     if (!device_->music || Mix_PlayMusic(device_->music.get(), kForever) != 0) {
         log("Music is %s: %s", path.empty() ? "missing" : "damaged", musicPath_.c_str());

@@ -28,6 +28,9 @@ Sound compacted(std::span<const std::int16_t> stereo) {
 }
 
 Sound decode(const std::string& path) {
+    if (!Files::isSmallEnoughToRead(path)) {
+        return {};
+    }
     // Asked to close the file itself, the library forgets to when the file is damaged.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk);

@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +53,72 @@ std::string findUnder(const std::string& root, const std::string& name) {
     return isAbsolute(path) && isFile(path) ? path : std::string();  // never in the working directory
 }
 
+// A draft is its target's name, a dot, six letters or digits of its own, and this. The mark tells it from every
+// finished file, so that the drafts of a write that was cut short can be found at the next start.
+constexpr std::string_view kDraftMark = ".draft";
+constexpr std::size_t kDraftLetters = 6;  // as many as the draft's own letters
+
+bool isDraftLetter(char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
+}
+
+/// True when `name` is `stem`, a dot and the draft's own letters: what follows its target's name in a draft.
+bool endsInDraftLetters(std::string_view name, std::string_view stem) {
+    return name.size() == stem.size() + 1 + kDraftLetters && name.starts_with(stem) && name[stem.size()] == '.' &&
+           std::ranges::all_of(name.substr(stem.size() + 1), isDraftLetter);
+}
+
+std::string_view withoutMark(std::string_view name) {
+    return name.ends_with(kDraftMark) ? name.substr(0, name.size() - kDraftMark.size()) : std::string_view();
+}
+
+bool isDraft(std::string_view name) {
+    const std::string_view rest = withoutMark(name);
+    return rest.size() > 1 + kDraftLetters && endsInDraftLetters(rest, rest.substr(0, rest.size() - 1 - kDraftLetters));
+}
+
+/// Drafts of this target, and those that earlier versions named without the mark.
+bool isDraftOf(std::string_view name, std::string_view target) {
+    return endsInDraftLetters(withoutMark(name), target) || endsInDraftLetters(name, target);
+}
+
+/// A writer holds a lock on its draft until the draft is its target, so that only the drafts of writes that were cut
+/// short go.
+void removeIfAbandoned(const std::filesystem::path& draft) {
+    const int descriptor = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) {
+        return;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(draft.c_str());
+    }
+    ::close(descriptor);
+}
+
+void removeDraftsBelow(const std::string& directory) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(directory, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (isDraft(entry->path().filename().native())) {
+            removeIfAbandoned(entry->path());
+        }
+    }
+}
+
+void removeDraftsOf(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path path(target);
+    const std::string name = path.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (isDraftOf(entry->path().filename().native(), name)) {
+            removeIfAbandoned(entry->path());
+        }
+    }
+}
+
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -74,6 +142,7 @@ bool setWritableDirectory(const std::string& directory) {
     if (!makeDirectory(directory) || ::access(directory.c_str(), W_OK | X_OK) != 0) {
         return false;
     }
+    removeDraftsBelow(directory);
     const std::lock_guard lock(places().mutex);
     places().writableDirectory = asAbsoluteFolder(directory);
     return true;
@@ -113,11 +182,21 @@ bool exists(const std::string& name) {
     return !resolve(name).empty();
 }
 
-std::optional<std::string> read(const std::string& name) {
+bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > most) {
+        log("Refused %s: it has %ju bytes, and such a file at most %ju", path.c_str(), size, most);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> read(const std::string& name, std::uintmax_t most) {
     const std::string path = resolve(name);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rbe");
+    std::FILE* file = error || !isSmallEnoughToRead(path, most) ? nullptr : std::fopen(path.c_str(), "rbe");
     if (file == nullptr) {
         return std::nullopt;
     }
@@ -132,18 +211,23 @@ std::optional<std::string> read(const std::string& name) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    std::string draft = path + ".XXXXXX";
-    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    std::string draft = path + "." + std::string(kDraftLetters, 'X') + std::string(kDraftMark);
+    const int descriptor = ::mkostemps(draft.data(), static_cast<int>(kDraftMark.size()), O_CLOEXEC);
     if (descriptor < 0) {
         log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
-    const bool closed = ::close(descriptor) == 0;
-    if (written && closed && std::rename(draft.c_str(), path.c_str()) == 0) {
+    // Renamed while still locked, so that no sweep of drafts takes it for one that was left.
+    ::flock(descriptor, LOCK_EX);
+    const bool written =
+        writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+    const int failure = errno;
+    ::close(descriptor);
+    if (written) {
+        removeDraftsOf(path);
         return true;
     }
-    log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+    log("Cannot write %s: %s", path.c_str(), std::strerror(failure));
     ::unlink(draft.c_str());
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,14 @@ namespace Engine::Files {
 /// The folder of the shipped assets.
 void setAssetRoot(const std::string& directory);
 
-/// Makes the folder if it is missing. False, with nothing changed, when files cannot be written there.
+/// The most bytes that a file read as data may have: as many as a download, and room for a saved picture of any window.
+inline constexpr std::uintmax_t kLargestDataFile = std::uintmax_t{16} << 20U;
+/// The most bytes of a text that is parsed whole, such as JSON or XLIFF: a hundred times the largest that ships, and
+/// little enough that the largest parses in a few milliseconds.
+inline constexpr std::uintmax_t kLargestTextFile = std::uintmax_t{1} << 20U;
+
+/// Makes the folder if it is missing, and removes the drafts that an interrupted write left anywhere below it. False,
+/// with nothing changed, when files cannot be written there.
 bool setWritableDirectory(const std::string& directory);
 
 /// Absolute, and ends in a slash.
@@ -29,11 +37,16 @@ std::string resolve(const std::string& name);
 
 bool exists(const std::string& name);
 
-/// The file's bytes, or nothing when it is missing or unreadable.
-std::optional<std::string> read(const std::string& name);
+/// The file's bytes, or nothing when it is missing, unreadable or larger than `most`, which is logged.
+std::optional<std::string> read(const std::string& name, std::uintmax_t most = kLargestDataFile);
 
-/// Writes beside the target and renames over it, so that a failure or a kill leaves the old content whole. The
-/// folder must exist. A failure is logged.
+/// False, with a log line, for a file at this absolute path that is larger than `most`. For the files that a library
+/// reads by itself.
+bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most = kLargestDataFile);
+
+/// Writes a draft beside the target and renames it over the target, so that a failure or a kill leaves the old content
+/// whole. The folder must exist. A failure is logged. Success also removes the drafts of that target that earlier
+/// writes left.
 bool write(const std::string& path, std::string_view bytes);
 
 /// True when the file was there and is gone.

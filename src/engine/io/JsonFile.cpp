@@ -9,7 +9,7 @@
 namespace Engine::JsonFile {
 
 std::optional<rapidjson::Document> load(const std::string& file) {
-    const auto text = Files::read(file);
+    const auto text = Files::read(file, Files::kLargestTextFile);
     if (!text) {
         log("Cannot read %s", file.c_str());
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/FileUtils.h"
 #include "framework/controllers/ControllerBase.h"
 
 namespace ZanuApp::Controls {
@@ -11,7 +12,11 @@ public:
     void setPageId(std::string pageId) { pageId_ = std::move(pageId); }
 
 protected:
+    /// Nothing for an id that would lead out of the folder of pages.
     Storage::AnyObject fetchPage() const {
+        if (!Common::FileUtils::isPlainId(pageId_)) {
+            return {};
+        }
         return model()->fetchData({.localPath = "json/pages/" + pageId_ + ".json"});
     }
 

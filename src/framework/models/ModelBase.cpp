@@ -1,6 +1,7 @@
 #include "framework/models/ModelBase.h"
 
 #include "core/data/DataController.h"
+#include "engine/base/Log.h"
 #include "framework/models/ItemReader.h"
 #include "framework/schema/ViewBlockKinds.h"
 #include "framework/style/StyleClasses.h"
@@ -14,15 +15,19 @@ using Services::CSJsonDictionary;
 std::shared_ptr<ClusterDataSchema> ModelBase::processClusterDataSchema(const CSJsonDictionary& json) {
     std::string lastType;
     Schema::Items items;
+    std::size_t leftOut = 0;
     for (const CSJsonDictionary& block : json.getArrayItems("viewBlocks")) {
         lastType = block.getItemStringValue("type");
         for (const CSJsonDictionary& element : block.getArrayItems("data")) {
-            if (Schema::Item item = readItem(element)) {
+            if (items.size() == ClusterDataSchema::kMostItems) {
+                ++leftOut;
+            } else if (Schema::Item item = readItem(element)) {
                 items.push_back(std::move(item));
             }
         }
     }
-    return makeCluster(json.getItemStringValue("title"), Schema::ViewBlockKinds::kindOf(lastType), std::move(items));
+    return makeCluster(json.getItemStringValue("title"), Schema::ViewBlockKinds::kindOf(lastType), std::move(items),
+                       leftOut);
 }
 
 Storage::AnyObject ModelBase::request(Services::Query query, Services::Reader reader) {
@@ -31,8 +36,12 @@ Storage::AnyObject ModelBase::request(Services::Query query, Services::Reader re
     return response ? response->data : Storage::AnyObject();
 }
 
-std::shared_ptr<ClusterDataSchema> ModelBase::makeCluster(std::string title, std::string_view kind,
-                                                          Schema::Items items) {
+std::shared_ptr<ClusterDataSchema> ModelBase::makeCluster(std::string title, std::string_view kind, Schema::Items items,
+                                                          std::size_t leftOut) {
+    if (leftOut > 0) {
+        Engine::log("A cluster lists %zu items more than the %zu that are shown", leftOut,
+                    ClusterDataSchema::kMostItems);
+    }
     const auto list = std::make_shared<ListViewData>();
     list->items = std::move(items);
     list->attributes[ListViewData::kLayout] = StyleClasses::kList;

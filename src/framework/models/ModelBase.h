@@ -19,8 +19,9 @@ public:
 
 protected:
     static Storage::AnyObject request(Services::Query query, Services::Reader reader);
+    /// `leftOut` counts the items that the file lists past the most that a cluster shows, for the log.
     static std::shared_ptr<Schema::ClusterDataSchema> makeCluster(std::string title, std::string_view kind,
-                                                                  Schema::Items items);
+                                                                  Schema::Items items, std::size_t leftOut = 0);
 };
 
 }  // namespace ZanuApp::Controls

@@ -1,6 +1,9 @@
 #include "framework/models/PageModelBase.h"
 
+#include <ranges>
+
 #include "core/data/CSJsonDictionary.h"
+#include "engine/base/Log.h"
 
 namespace ZanuApp::Controls {
 
@@ -10,8 +13,13 @@ std::shared_ptr<Schema::PageDataSchema> PageModelBase::processPageDataSchema(con
     auto page = std::make_shared<Schema::PageDataSchema>();
     page->title = json.getItemStringValue("title");
     page->panel = std::make_shared<Schema::PanelDataSchema>();
-    for (const CSJsonDictionary& cluster : json.getArrayItems("clusters")) {
+    const std::vector<CSJsonDictionary> clusters = json.getArrayItems("clusters");
+    for (const CSJsonDictionary& cluster : clusters | std::views::take(Schema::PanelDataSchema::kMostClusters)) {
         page->panel->clusters.emplace_back().path = cluster.getString();
+    }
+    if (clusters.size() > Schema::PanelDataSchema::kMostClusters) {
+        Engine::log("A page lists %zu clusters, and only the first %zu are shown", clusters.size(),
+                    Schema::PanelDataSchema::kMostClusters);
     }
     return page;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,11 +66,17 @@ struct ViewBlockDataSchema {
 
 /// What a cluster file holds.
 struct ClusterDataSchema {
+    /// Items past this many are left out, so that no file can hold up its page.
+    static constexpr std::size_t kMostItems = 64;
+
     std::string title;
     std::vector<ViewBlockDataSchema> viewBlocks;
 };
 
 struct PanelDataSchema {
+    /// Clusters past this many are left out, so that no file can hold up the page.
+    static constexpr std::size_t kMostClusters = 16;
+
     std::vector<ClusterEntrySchema> clusters;
 };
 

@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "PanoramaTest.h"
 #include "coloring/SavedPictures.h"
+#include "coloring/panorama/PanoramaMetaInfo.h"
 #include "coloring/panorama/clusters/ClusterMetaInfo.h"
 #include "core/AppManager.h"
 #include "core/storage/DataStore.h"
@@ -10,6 +13,7 @@
 #include "support/app/ScriptedAds.h"
 #include "support/engine/JavaVm.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/sprites/AsyncSprite.h"
 
 namespace {
 
@@ -190,6 +194,83 @@ TEST_F(PanoramaPage, WithoutAReadableFileItIsEmptyAndCanBeLeft) {
         click(findByImage(kBackButton));
         EXPECT_EQ(currentAddress(), homeAddress());
     }
+}
+
+TEST_F(PanoramaPage, AnIdThatLeadsOutOfItsFolderOpensAnEmptyPage) {
+    launchOnBlankPage();
+    const std::string elsewhere = dataFolder() / "elsewhere";
+    ASSERT_TRUE(Engine::Files::write(elsewhere + ".json",
+                                     *Engine::Files::read("json/MeloDrift/pages/SnuggleBeastCatagoryPano.json")));
+    std::string up;
+    for (int step = 0; step < 32; ++step) {
+        up += "../";
+    }
+    const std::string kIds[] = {up + elsewhere.substr(1), elsewhere, std::string("../pages/") + kShipped,
+                                std::string("pages/") + kShipped, std::string("..") + kShipped};
+    for (const std::string& id : kIds) {
+        forgetLog();
+        openPanorama(id);
+        EXPECT_THAT(clusters(), IsEmpty()) << id;
+        EXPECT_EQ(timesLogged("Refused the id"), 1) << id;
+        click(findByImage(kBackButton));
+        EXPECT_EQ(currentAddress(), homeAddress());
+    }
+}
+
+TEST_F(PanoramaPage, AbsurdCountsGiveTheGridThatItsTilesCanUse) {
+    writeAsset("json/MeloDrift/pages/Absurd.json", R"({"clusterList": [
+        {"jsonUri": "json/MeloDrift/clusters/FarmAnimals.json", "rowCount": 1000000000, "colCount": 1000000000},
+        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2000000000}]})");
+    writeAsset("json/MeloDrift/pages/Plain.json", R"({"clusterList": [
+        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2}]})");
+    openPanorama("Plain");
+    const float twoColumns = clusters().at(0)->contentSize().width;
+
+    openPanorama("Absurd");
+    ASSERT_EQ(clusters().size(), 2);
+    // A column for each of its four tiles, two of them empty
+    EXPECT_FLOAT_EQ(clusters()[1]->contentSize().width, 2 * twoColumns);
+    for (const char* animal : {"cat", "dog", "horse", "rooster", "owl", "duck", "bird", "sealion"}) {
+        EXPECT_NE(findByImage(std::string("app/pictures/") + animal + "_thumb.png"), nullptr) << animal;
+    }
+    click(findByImage(kBackButton));
+    EXPECT_EQ(currentAddress(), addressOfPanorama("Plain"));
+}
+
+TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) {
+    // As large as such files may be
+    std::string tiles = R"({"tileType": "thumbnail_tile", "imgUri": "app/pictures/cat_thumb.png"})";
+    for (int tile = 1; tile < 14'000; ++tile) {
+        tiles += R"(, {"tileType": "thumbnail_tile", "imgUri": "app/pictures/dog_thumb.png"})";
+    }
+    writeAsset("json/MeloDrift/clusters/Endless.json", R"({"id": "Endless", "tileList": [)" + tiles + "]}");
+    std::string clusterList =
+        R"({"jsonUri": "json/MeloDrift/clusters/Endless.json", "rowCount": 2, "colCount": 2000000000})";
+    for (int cluster = 1; cluster < 10'000; ++cluster) {
+        clusterList += R"(, {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2})";
+    }
+    writeAsset("json/MeloDrift/pages/Huge.json", R"({"id": "Huge", "clusterList": [)" + clusterList + "]}");
+    for (const char* file : {"json/MeloDrift/pages/Huge.json", "json/MeloDrift/clusters/Endless.json"}) {
+        ASSERT_LE(Engine::Files::read(file, Engine::Files::kLargestTextFile).value_or("").size(),
+                  Engine::Files::kLargestTextFile * 99 / 100)
+            << file;
+    }
+    launch();
+
+    const auto start = std::chrono::steady_clock::now();
+    open(addressOfPanorama("Huge"));
+    ASSERT_NE(page(), nullptr);
+    pressBack();
+    finishSceneChange();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 500) << "milliseconds";
+    EXPECT_EQ(currentAddress(), homeAddress());
+    EXPECT_EQ(timesLogged("\"Huge\" lists 10000 clusters, and only the first 16"), 1);
+    EXPECT_EQ(timesLogged("\"Endless\" lists 14000 tiles, and only the first 64"), 1);
+
+    openPanorama("Huge");
+    EXPECT_EQ(clusters().size(), PanoramaMetaInfo::kMostClusters);
+    EXPECT_EQ(findAll<ZanuApp::Controls::AsyncSprite>(clusters().front()).size(), ClusterMetaInfo::kMostTiles);
 }
 
 TEST_F(PanoramaPage, ClustersWithNothingToShowTakeNoRoom) {

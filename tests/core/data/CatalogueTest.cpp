@@ -84,6 +84,14 @@ TEST_F(ShippedCatalogue, DamagedFilesLeaveBothStoresEmpty) {
     EXPECT_FALSE(scenes().getSceneWithObjectsInRectange("meadow", {}, 10, 10));
 }
 
+TEST_F(ShippedCatalogue, ATypeThatLeadsOutOfItsFolderIsUnknown) {
+    for (const char* type : {"../objectMeta/animal", "/animal", "animal/..", "..animal"}) {
+        EXPECT_FALSE(things().getSet(type)) << type;
+    }
+    EXPECT_EQ(timesLogged("Refused the id"), 4);
+    EXPECT_TRUE(things().getSet("animal"));
+}
+
 /// Small files of its own, at two pixels a point. Their one image, a letter, is then 54 by 60.
 class Catalogue : public ShippedCatalogue {
 protected:

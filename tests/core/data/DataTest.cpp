@@ -83,9 +83,10 @@ TEST(Json, GettersReadTheirOwnTypeAndTheFirstOfAName) {
     for (const char* notAnInt : {"s", "d", "big", "n", "list"}) {
         EXPECT_EQ(json.getItemIntValue(notAnInt, 7), 7) << notAnInt;
     }
-    for (const char* notABool : {"missing", "s", "i", "n"}) {
-        EXPECT_TRUE(json.getItemBoolvalue(notABool, true)) << notABool;
-        EXPECT_FALSE(json.getItemBoolvalue(notABool, false)) << notABool;
+    EXPECT_TRUE(json.getItemBoolvalue("missing", true));
+    EXPECT_FALSE(json.getItemBoolvalue("missing", false));
+    for (const char* notABool : {"s", "i", "n", "list"}) {
+        EXPECT_FALSE(json.getItemBoolvalue(notABool, true)) << notABool;
     }
     EXPECT_EQ(json.getItemStringValue("i"), "");
     EXPECT_EQ(json.getItemDoubleValue("s", 7), 7);

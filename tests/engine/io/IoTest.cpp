@@ -1,7 +1,11 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/base/Immortal.h"
 #include "engine/io/Credentials.h"
@@ -66,6 +70,64 @@ TEST_F(Io, WriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pathOf("saves")), {}), 1);
     EXPECT_FALSE(Files::write(pathOf("no/folder"), "x"));
     EXPECT_EQ(timesLogged("Cannot write"), 2);
+}
+
+TEST_F(Io, ADataFileLargerThanTheCapIsRefusedWithALine) {
+    const std::string atCap = put("at-cap.json", "");
+    std::filesystem::resize_file(atCap, Files::kLargestDataFile);
+    const std::string huge = put("huge.json", "");
+    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
+
+    EXPECT_EQ(Files::read(atCap).value_or("").size(), Files::kLargestDataFile);
+    EXPECT_TRUE(Files::isSmallEnoughToRead(atCap));
+    EXPECT_EQ(timesLogged("Refused"), 0);
+    EXPECT_EQ(Files::read(atCap, Files::kLargestTextFile), std::nullopt) << "a text is held to less";
+    EXPECT_EQ(Files::read(huge), std::nullopt);
+    EXPECT_FALSE(Files::isSmallEnoughToRead(huge));
+    EXPECT_EQ(timesLogged("Refused " + atCap), 1);
+    EXPECT_EQ(timesLogged("Refused " + huge), 2);
+}
+
+TEST_F(Io, DraftsThatWritesLeftGoWithTheNextWriteOfTheirTargetOrTheNextStart) {
+    namespace fs = std::filesystem;
+    const std::string target = put("saves/cat.png", "old");
+    Files::makeDirectory(pathOf("saves/deep"));
+    const auto leave = [this](const std::string& name) {
+        std::ofstream(pathOf(name)) << "half";
+        return pathOf(name);
+    };
+    // Drafts of this version, and of earlier ones that had no mark
+    const std::string catDraft = leave("saves/cat.png.a1B2c3.draft");
+    const std::string oldCatDraft = leave("saves/cat.png.Zz9yX0");
+    const std::string dogDraft = leave("saves/deep/dog.png.q1w2e3.draft");
+    const std::string oldDogDraft = leave("saves/deep/dog.png.q1w2e3");
+    // A draft whose write goes on
+    const std::string writing = leave("saves/cat.png.w0rk1n.draft");
+    const int writer = ::open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    // Files that only look alike
+    const std::vector<std::string> finished{leave("saves/cat.png.draft"),        leave("saves/cat.png.a1B2.draft"),
+                                            leave("saves/cat.png.a1-2c3.draft"), leave("saves/cat.png.a1B2c3.txt"),
+                                            leave("saves/cat.pn.a1B2c3"),        leave("saves/.draft")};
+
+    ASSERT_TRUE(Files::write(target, "new"));
+    EXPECT_FALSE(fs::exists(catDraft));
+    EXPECT_FALSE(fs::exists(oldCatDraft));
+    EXPECT_TRUE(fs::exists(dogDraft));
+    EXPECT_TRUE(fs::exists(writing));
+
+    ASSERT_TRUE(Files::setWritableDirectory(pathOf("saves")));
+    EXPECT_FALSE(fs::exists(dogDraft));
+    EXPECT_TRUE(fs::exists(oldDogDraft)) << "without its mark, only its target tells a draft";
+    EXPECT_TRUE(fs::exists(writing));
+
+    ::close(writer);
+    ASSERT_TRUE(Files::write(target, "newer"));
+    EXPECT_FALSE(fs::exists(writing));
+    EXPECT_EQ(Files::read(target), "newer");
+    for (const std::string& file : finished) {
+        EXPECT_EQ(Files::read(file), "half") << file;
+    }
 }
 
 TEST_F(Io, UnusableWritableDirectoryIsRefused) {

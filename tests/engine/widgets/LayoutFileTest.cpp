@@ -73,7 +73,7 @@ TEST_F(LayoutFiles, ADamagedFileGivesNoLayoutAndOneLogLine) {
 TEST_F(LayoutFiles, EndlessNestingIsCutOff) {
     std::string opening;
     std::string closing;
-    for (int level = 0; level < 50000; ++level) {
+    for (int level = 0; level < 25000; ++level) {
         opening += R"({"type": "panel", "children": [)";
         closing += "]}";
     }

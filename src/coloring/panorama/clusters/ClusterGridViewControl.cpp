@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <ranges>
 
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
@@ -27,6 +30,7 @@ using Box = Controls::div;
 using namespace TileParts;
 
 constexpr float kFixedMargin = 5;
+constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kSpineFontSize = 16;
 constexpr float kSpineIndent = 5;
 constexpr float kSpineRotation = -90;
@@ -113,6 +117,26 @@ float lengthOfSide(GridSide sought, GridSide known, float length, float ratio) {
     return std::max(cell * static_cast<float>(sought.cells) + sought.gaps(), 0.0F);
 }
 
+/// At most `limit`, and never less than one.
+int atMost(int asked, double limit) {
+    const double most = limit >= 1 ? limit : 1;  // and so for NaN
+    return static_cast<double>(asked) > most ? static_cast<int>(most) : asked;
+}
+
+/// Cuts a file's rows and columns down to those that can show something. A cell must be at least a point across, and
+/// past the last tile the lines of the filling order could only stay empty. A side of `room` that follows from the
+/// other is endless.
+void keepToUsableCells(int& rows, int& columns, Size room, std::size_t tiles, TileSequence sequence) {
+    const bool byColumn = sequence == TileSequence::ColumnFirst;
+    const auto count = static_cast<double>(tiles);
+    rows = atMost(rows, std::min<double>(std::floor(room.height), byColumn ? kEndless : count));
+    columns = atMost(columns, std::min<double>(std::floor(room.width), byColumn ? count : kEndless));
+}
+
+std::size_t entriesOf(const ClusterMetaInfo& cluster, bool withExtendedTile) {
+    return cluster.tileList.size() + (withExtendedTile ? 1 : 0);
+}
+
 Node* heroTile(const ClusterMetaInfo& cluster) {
     Sprite* const picture = Sprite::create(cluster.heroImgUri);
     return picture ? tappableAround(picture, opens(cluster.heroTargetUri)) : nullptr;
@@ -174,8 +198,13 @@ std::shared_ptr<ClusterMetaInfo> Control::parseJson(const CSJsonDictionary& json
         .isPromotionalCluster = json.getItemBoolvalue("isPromotionalCluster", false),
         .promotionalClusterUri = json.getItemStringValue("promotionalClusterUri"),
     });
-    for (const CSJsonDictionary& tile : json.getArrayItems("tileList")) {
+    const std::vector<CSJsonDictionary> tiles = json.getArrayItems("tileList");
+    for (const CSJsonDictionary& tile : tiles | std::views::take(ClusterMetaInfo::kMostTiles)) {
         cluster->tileList.push_back(parseTile(tile));
+    }
+    if (tiles.size() > ClusterMetaInfo::kMostTiles) {
+        Engine::log("The cluster \"%s\" lists %zu tiles, and only the first %zu are shown", cluster->id.c_str(),
+                    tiles.size(), ClusterMetaInfo::kMostTiles);
     }
     return cluster;
 }
@@ -192,6 +221,8 @@ Node* Control::getClusterGridForHorizontalPano(float height, const std::string& 
     if (cluster->tileList.empty()) {
         node = titleCluster(*cluster, height);
     } else {
+        keepToUsableCells(rows, columns, {kEndless, height}, entriesOf(*cluster, withExtendedTile),
+                          TileSequence::ColumnFirst);
         const TileList tiles = getTileNodeList(*cluster, withExtendedTile, GridControl::cellCount(rows, columns));
         const float width = lengthOfSide({columns, columnMargin}, {rows, rowMargin}, height, shapeOfTiles(tiles));
         node = GridControl::getGridWithHero(withHero ? heroTile(*cluster) : nullptr, tiles, width, height, rows,
@@ -209,6 +240,7 @@ Node* Control::getClusterGridForVerticalPano(float width, const std::string& pat
     if (!cluster) {
         return nullptr;
     }
+    keepToUsableCells(rows, columns, {width, kEndless}, entriesOf(*cluster, false), TileSequence::RowFirst);
     const TileList tiles = getTileNodeList(*cluster, false, GridControl::cellCount(rows, columns));
     const float shape = shapeOfTiles(tiles);
     if (shape == 0) {
@@ -225,6 +257,7 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
     if (!cluster) {
         return nullptr;
     }
+    keepToUsableCells(rows, columns, {width, height}, entriesOf(*cluster, false), sequence);
     Box* hero = nullptr;
     if (Node* const picture = withHero ? tappableImage(cluster->heroImgUri, opens(cluster->heroTargetUri)) : nullptr) {
         hero = boxAround(picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ struct ClusterTileData {
 struct ClusterMetaInfo {
     /// Names the `std::shared_ptr<ClusterMetaInfo>` among the records of a panorama's cluster node.
     static constexpr std::string_view kKey = "ClusterMetaInfo";
+    /// Tiles past this many are left out, so that no file can hold up the page. The clusters that ship have four.
+    static constexpr std::size_t kMostTiles = 64;
 
     std::string id;
     std::string clusterTitle;  ///< a string id

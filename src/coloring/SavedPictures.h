@@ -19,4 +19,7 @@ bool isSaved(const std::string& imgUri);
 /// Writes the file and sets the mark. A failure is logged, and leaves the earlier picture and its mark as they were.
 bool save(const std::string& imgUri, const Engine::Image& picture);
 
+/// Removes what saves that a kill cut short left in the folder, those of earlier versions too.
+void removeDrafts();
+
 }  // namespace ZanuApp::Common::SavedPictures

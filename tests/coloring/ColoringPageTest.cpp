@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -387,6 +388,23 @@ TEST_F(ColoringPage, EveryPenSaysItsName) {
     for (const auto& pen : pens) {
         EXPECT_TRUE(Engine::Files::exists("app/colors/" + pen.colorName + ".mp3")) << pen.colorName;
     }
+}
+
+TEST_F(ColoringPage, AHugeColourListGivesItsFirstPensAtOnce) {
+    const std::string pen = R"({"colorHex": "2f6fed", "colorName": "blue"})";
+    std::string pens = pen;
+    for (int more = 1; more < 23'000; ++more) {
+        pens += ", " + pen;
+    }
+    writeAsset(kColorList, R"({"colors": [)" + pens + "]}");
+    launchOnBlankPage();
+    const auto start = std::chrono::steady_clock::now();
+    openPicture();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(took.count(), 500) << "milliseconds";
+    EXPECT_EQ(ColoringToolBox::getColorScrollViewColorList().size(), 64);
+    EXPECT_GE(timesLogged("lists 23000 colours, and only the first 64 have pens"), 1);
+    EXPECT_EQ(timesLogged("Refused"), 0);
 }
 
 TEST_F(ColoringPage, WithoutTheRedPenItPaintsGreenUntilOneIsPicked) {

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -99,15 +100,30 @@ TEST_F(Saving, KillInThePictureLeavesTheOldOneWhole) {
     fill(kSky);
     const Image changed = canvas().read();
     ASSERT_FALSE(changed == old);
+    const fs::path pictures = fs::path(SavedPictures::pathOf(kPicture)).parent_path();
+    const std::string name = fs::path(SavedPictures::pathOf(kPicture)).filename();
+    const auto filesIn = [](const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    };
+    // Drafts of a picture that is never saved again, as earlier versions and this one name them
+    std::ofstream(pictures / "dog.png.Ab12Cd") << "half";
+    std::ofstream(pictures / "dog.png.Ab12Cd.draft") << "half";
 
     for (const std::uintmax_t bytes : {std::uintmax_t{0}, fs::file_size(SavedPictures::pathOf(kPicture)) / 2}) {
         runSecondProcessFor(bytes, kKilled);
         EXPECT_TRUE(pictureOnOpening() == old) << "killed after " << bytes << " bytes";
+        // Only the draft of the save that was killed, since the start cleared the others
+        EXPECT_THAT(filesIn(pictures),
+                    testing::UnorderedElementsAre(
+                        name, testing::AllOf(testing::StartsWith(name + "."), testing::EndsWith(".draft"))));
     }
     runSecondProcessFor(RLIM_INFINITY, kKilled);
     EXPECT_TRUE(pictureOnOpening() == changed) << "killed just after saving";
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(SavedPictures::pathOf(kPicture)).parent_path()), {}), 1)
-        << "drafts are left";
+    EXPECT_THAT(filesIn(pictures), testing::ElementsAre(name));
 }
 
 TEST_F(Saving, KillInASettingLeavesTheOldValueOrTheNewAndAllOthers) {

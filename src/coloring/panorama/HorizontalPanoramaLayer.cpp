@@ -1,11 +1,13 @@
 #include "coloring/panorama/HorizontalPanoramaLayer.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "coloring/panorama/PanoramaAppPageStateHandler.h"
 #include "coloring/panorama/PanoramaHelper.h"
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "core/util/Screen.h"
+#include "engine/base/Log.h"
 #include "ui/dom/DomUtils.h"
 
 namespace ZanuApp::Common {
@@ -72,7 +74,12 @@ void HorizontalPanoramaLayer::createClusterNodesFromMetaData() {
     if (!panoramaMetaInfo_) {
         return;
     }
-    for (const ClusterInfo& info : panoramaMetaInfo_->clusterList) {
+    const std::vector<ClusterInfo>& clusters = panoramaMetaInfo_->clusterList;
+    if (clusters.size() > PanoramaMetaInfo::kMostClusters) {
+        Engine::log("The panorama %s lists %zu clusters, and only the first %zu are shown", panoramaJsonPath_.c_str(),
+                    clusters.size(), PanoramaMetaInfo::kMostClusters);
+    }
+    for (const ClusterInfo& info : clusters | std::views::take(PanoramaMetaInfo::kMostClusters)) {
         Node* const node = ClusterGridViewControl::getClusterGridForHorizontalPano(
             rowHeight() - kHeightCut, info.jsonUri, info.rowCount, info.colCount, info.rowMargin, info.colMargin,
             info.hasHeroTile, info.hasExtendedTile);

@@ -1,7 +1,5 @@
 #include "coloring/panorama/PanoramaHelper.h"
 
-#include <ranges>
-
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "engine/base/Log.h"
@@ -51,13 +49,8 @@ std::shared_ptr<PanoramaMetaInfo> PanoramaHelper::parseJson(const CSJsonDictiona
         .titleBGColor = json.getItemStringValue("titleBGColor"),
         .clusterBGColor = json.getItemStringValue("clusterBGColor"),
     });
-    const std::vector<CSJsonDictionary> clusters = json.getArrayItems("clusterList");
-    for (const CSJsonDictionary& cluster : clusters | std::views::take(PanoramaMetaInfo::kMostClusters)) {
+    for (const CSJsonDictionary& cluster : json.getArrayItems("clusterList")) {
         panorama->clusterList.push_back(parseCluster(cluster));
-    }
-    if (clusters.size() > PanoramaMetaInfo::kMostClusters) {
-        Engine::log("The panorama \"%s\" lists %zu clusters, and only the first %zu are shown", panorama->id.c_str(),
-                    clusters.size(), PanoramaMetaInfo::kMostClusters);
     }
     return panorama;
 }

@@ -22,7 +22,7 @@ struct ClusterInfo {
 
 /// One panorama file. Only the clusters decide what the page shows.
 struct PanoramaMetaInfo {
-    /// Clusters past this many are left out, so that no file can hold up the page. The panoramas that ship have three.
+    /// Clusters past this many are not built, so that no file can hold up the page. The panoramas that ship have three.
     static constexpr std::size_t kMostClusters = 16;
 
     std::string id;

@@ -9,6 +9,7 @@
 #include "core/data/DataController.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/Colors.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/buttons/TouchableSprite.h"
@@ -35,6 +36,8 @@ constexpr const char* kPenImage = "app/ui/color_selection_pen.png";
 constexpr const char* kPenBackImage = "app/ui/color_selection_pen_back.png";
 
 constexpr const char* kFirstPen = "ff0001";
+/// Pens past this many are left out, so that no list can hold up the page. The list that ships has fifteen.
+constexpr std::size_t kMostPens = 64;
 constexpr const char* kColorWithoutPen = "6dc066";
 
 // Sizes, as shares of an image's or a panel's
@@ -228,7 +231,13 @@ void ColoringToolBox::loadUi() {
 ColoringToolBox::ColorList ColoringToolBox::getColorScrollViewColorList() {
     const std::string path = "json/" + Services::AppManager::appName() + "/pages/ColorScrollViewColorList.json";
     const auto list = Services::DataController::getInstance()->Request({.localPath = path}, parseColorListJson);
-    return list ? *list : ColorList();
+    if (!list) {
+        return {};
+    }
+    if (list->size() > kMostPens) {
+        Engine::log("%s lists %zu colours, and only the first %zu have pens", path.c_str(), list->size(), kMostPens);
+    }
+    return {list->begin(), list->begin() + static_cast<std::ptrdiff_t>(std::min(list->size(), kMostPens))};
 }
 
 std::shared_ptr<ColoringToolBox::ColorList> ColoringToolBox::parseColorListJson(

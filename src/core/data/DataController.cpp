@@ -10,6 +10,7 @@
 #include "core/storage/DataStoreManager.h"
 #include "core/util/CityHash.h"
 #include "core/util/Url.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 
@@ -38,6 +39,13 @@ bool suits(const AnyObject& object, const Query& query) {
 }
 
 ResponseSchema parse(std::string text, const Query& query) {
+    // Whether read from a file, the caches or a download: a document is many times its text, and takes as long to make.
+    if (text.size() > Engine::Files::kLargestTextFile) {
+        Engine::log("Refused the answer to %s: it has %zu bytes, and a text at most %ju",
+                    (query.localPath.empty() ? query.serverPath : query.localPath).c_str(), text.size(),
+                    Engine::Files::kLargestTextFile);
+        return {};
+    }
     AnyObject data = DataController::ResponseDeserializer(text, query);
     return {.data = std::move(data), .raw = std::move(text)};
 }

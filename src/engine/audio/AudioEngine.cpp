@@ -169,10 +169,11 @@ void AudioEngine::startMusic() {
         return;
     }
     const std::string path = Files::resolve(musicPath_);
-    device_->music.reset(path.empty() || !Files::isSmallEnoughToRead(path) ? nullptr : Mix_LoadMUS(path.c_str()));
+    const bool fits = path.empty() || Files::isSmallEnoughToRead(path);
+    device_->music.reset(path.empty() || !fits ? nullptr : Mix_LoadMUS(path.c_str()));
     // Playing lifts the library's pause, so a paused track keeps quiet by its volume until it is paused again.
     if (!device_->music || Mix_PlayMusic(device_->music.get(), kForever) != 0) {
-        log("Music is %s: %s", path.empty() ? "missing" : "damaged", musicPath_.c_str());
+        log("Music is %s: %s", path.empty() ? "missing" : fits ? "damaged" : "too large", musicPath_.c_str());
     }
     applySettings();
 }

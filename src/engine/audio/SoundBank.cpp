@@ -14,6 +14,10 @@ namespace {
 
 // The decoder holds the device's lock. A rest between files lets the sound thread have its turn.
 constexpr std::chrono::milliseconds kRestBetweenFiles{2};
+// Effects are decoded whole, so they are held to far less than music: the longest that ships lasts five seconds, and
+// its file has 48 kB. The file's size alone would not do, since a low rate packs hours into a few kilobytes.
+constexpr std::uintmax_t kLargestEffectFile = std::uintmax_t{1} << 20U;
+constexpr double kLongestEffectSeconds = 60;
 
 /// Most effects are mono, and take half the memory once they are so again.
 Sound compacted(std::span<const std::int16_t> stereo) {
@@ -27,14 +31,29 @@ Sound compacted(std::span<const std::int16_t> stereo) {
     return {std::move(mono), 1};
 }
 
-Sound decode(const std::string& path) {
-    if (!Files::isSmallEnoughToRead(path)) {
+/// How long the device's output of that many bytes lasts.
+double secondsOf(std::size_t bytes) {
+    int frequency = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, nullptr, &channels);
+    return frequency > 0 && channels > 0 ? static_cast<double>(bytes) / sizeof(std::int16_t) / channels / frequency : 0;
+}
+
+/// The sound, or nothing with what is wrong with it.
+Sound decode(const std::string& path, const char*& fault) {
+    fault = "damaged";
+    if (!Files::isSmallEnoughToRead(path, kLargestEffectFile)) {
+        fault = "too large";
         return {};
     }
     // Asked to close the file itself, the library forgets to when the file is damaged.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk);
     if (!chunk) {
+        return {};
+    }
+    if (secondsOf(chunk->alen) > kLongestEffectSeconds) {
+        fault = "too long";
         return {};
     }
     return compacted({reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t)});
@@ -49,11 +68,12 @@ const Sound* SoundBank::load(const std::string& name) {
     std::unique_lock lock(mutex_);
     if (!sounds_.contains(key)) {
         lock.unlock();
-        Sound decoded = path.empty() ? Sound() : decode(path);
+        const char* fault = "missing";
+        Sound decoded = path.empty() ? Sound() : decode(path, fault);
         lock.lock();
         if (const auto [kept, isNew] = sounds_.try_emplace(key, std::move(decoded));
             isNew && kept->second.samples.empty()) {
-            log("Sound is %s: %s", path.empty() ? "missing" : "damaged", name.c_str());
+            log("Sound is %s: %s", fault, name.c_str());
         }
     }
     const Sound& sound = sounds_.at(key);

@@ -53,33 +53,38 @@ std::string findUnder(const std::string& root, const std::string& name) {
     return isAbsolute(path) && isFile(path) ? path : std::string();  // never in the working directory
 }
 
-// A draft is its target's name, a dot, six letters or digits of its own, and this. The mark tells it from every
-// finished file, so that the drafts of a write that was cut short can be found at the next start.
+// A draft is its target's name, a dot, six letters or digits of its own, and this mark, which tells it from every
+// finished file. Earlier versions left the mark out.
 constexpr std::string_view kDraftMark = ".draft";
-constexpr std::size_t kDraftLetters = 6;  // as many as the draft's own letters
+constexpr std::size_t kDraftLetters = 6;
 
 bool isDraftLetter(char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9');
 }
 
-/// True when `name` is `stem`, a dot and the draft's own letters: what follows its target's name in a draft.
-bool endsInDraftLetters(std::string_view name, std::string_view stem) {
-    return name.size() == stem.size() + 1 + kDraftLetters && name.starts_with(stem) && name[stem.size()] == '.' &&
-           std::ranges::all_of(name.substr(stem.size() + 1), isDraftLetter);
+/// The name that `draft` would have had without its own letters, or nothing when it has none.
+std::optional<std::string_view> withoutDraftLetters(std::string_view draft) {
+    if (draft.size() <= 1 + kDraftLetters || draft[draft.size() - 1 - kDraftLetters] != '.' ||
+        !std::ranges::all_of(draft.substr(draft.size() - kDraftLetters), isDraftLetter)) {
+        return std::nullopt;
+    }
+    return draft.substr(0, draft.size() - 1 - kDraftLetters);
 }
 
-std::string_view withoutMark(std::string_view name) {
-    return name.ends_with(kDraftMark) ? name.substr(0, name.size() - kDraftMark.size()) : std::string_view();
+/// The target of a marked draft, or nothing for any other name.
+std::optional<std::string_view> targetOfDraft(std::string_view name) {
+    if (!name.ends_with(kDraftMark)) {
+        return std::nullopt;
+    }
+    return withoutDraftLetters(name.substr(0, name.size() - kDraftMark.size()));
 }
 
-bool isDraft(std::string_view name) {
-    const std::string_view rest = withoutMark(name);
-    return rest.size() > 1 + kDraftLetters && endsInDraftLetters(rest, rest.substr(0, rest.size() - 1 - kDraftLetters));
-}
-
-/// Drafts of this target, and those that earlier versions named without the mark.
-bool isDraftOf(std::string_view name, std::string_view target) {
-    return endsInDraftLetters(withoutMark(name), target) || endsInDraftLetters(name, target);
+/// Where all finished names end in `finishedEnding`, such a name with a dot and six letters or digits after it can only
+/// be a draft that an earlier version left.
+bool isUnmarkedDraft(std::string_view name, std::string_view finishedEnding) {
+    const auto target = withoutDraftLetters(name);
+    return !finishedEnding.empty() && target && target->size() > finishedEnding.size() &&
+           target->ends_with(finishedEnding);
 }
 
 /// A writer holds a lock on its draft until the draft is its target, so that only the drafts of writes that were cut
@@ -96,24 +101,12 @@ void removeIfAbandoned(const std::filesystem::path& draft) {
     ::close(descriptor);
 }
 
-void removeDraftsBelow(const std::string& directory) {
+template <class IsDraft>
+void removeDraftsIn(const std::filesystem::path& folder, IsDraft isDraft) {
     namespace fs = std::filesystem;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(directory, fs::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         if (isDraft(entry->path().filename().native())) {
-            removeIfAbandoned(entry->path());
-        }
-    }
-}
-
-void removeDraftsOf(const std::string& target) {
-    namespace fs = std::filesystem;
-    const fs::path path(target);
-    const std::string name = path.filename();
-    std::error_code error;
-    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
-        if (isDraftOf(entry->path().filename().native(), name)) {
             removeIfAbandoned(entry->path());
         }
     }
@@ -142,7 +135,6 @@ bool setWritableDirectory(const std::string& directory) {
     if (!makeDirectory(directory) || ::access(directory.c_str(), W_OK | X_OK) != 0) {
         return false;
     }
-    removeDraftsBelow(directory);
     const std::lock_guard lock(places().mutex);
     places().writableDirectory = asAbsoluteFolder(directory);
     return true;
@@ -185,18 +177,18 @@ bool exists(const std::string& name) {
 bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > most) {
-        log("Refused %s: it has %ju bytes, and such a file at most %ju", path.c_str(), size, most);
-        return false;
-    }
-    return true;
+    return error || size <= most;
 }
 
 std::optional<std::string> read(const std::string& name, std::uintmax_t most) {
     const std::string path = resolve(name);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    std::FILE* file = error || !isSmallEnoughToRead(path, most) ? nullptr : std::fopen(path.c_str(), "rbe");
+    if (!error && size > most) {
+        log("Refused %s: it has %ju bytes, and such a file at most %ju", path.c_str(), size, most);
+        return std::nullopt;
+    }
+    std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rbe");
     if (file == nullptr) {
         return std::nullopt;
     }
@@ -224,12 +216,21 @@ bool write(const std::string& path, std::string_view bytes) {
     const int failure = errno;
     ::close(descriptor);
     if (written) {
-        removeDraftsOf(path);
+        const std::filesystem::path target(path);
+        removeDraftsIn(target.parent_path(), [name = target.filename().native()](std::string_view file) {
+            return targetOfDraft(file) == name;
+        });
         return true;
     }
     log("Cannot write %s: %s", path.c_str(), std::strerror(failure));
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& folder, std::string_view finishedEnding) {
+    removeDraftsIn(folder, [finishedEnding](std::string_view file) {
+        return targetOfDraft(file).has_value() || isUnmarkedDraft(file, finishedEnding);
+    });
 }
 
 bool remove(const std::string& path) {

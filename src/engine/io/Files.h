@@ -19,8 +19,7 @@ inline constexpr std::uintmax_t kLargestDataFile = std::uintmax_t{16} << 20U;
 /// little enough that the largest parses in a few milliseconds.
 inline constexpr std::uintmax_t kLargestTextFile = std::uintmax_t{1} << 20U;
 
-/// Makes the folder if it is missing, and removes the drafts that an interrupted write left anywhere below it. False,
-/// with nothing changed, when files cannot be written there.
+/// Makes the folder if it is missing. False, with nothing changed, when files cannot be written there.
 bool setWritableDirectory(const std::string& directory);
 
 /// Absolute, and ends in a slash.
@@ -40,14 +39,18 @@ bool exists(const std::string& name);
 /// The file's bytes, or nothing when it is missing, unreadable or larger than `most`, which is logged.
 std::optional<std::string> read(const std::string& name, std::uintmax_t most = kLargestDataFile);
 
-/// False, with a log line, for a file at this absolute path that is larger than `most`. For the files that a library
-/// reads by itself.
+/// False only for a file at this absolute path that is larger than `most`. For readers that give their own log line,
+/// and for the files that a library reads by itself.
 bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most = kLargestDataFile);
 
 /// Writes a draft beside the target and renames it over the target, so that a failure or a kill leaves the old content
-/// whole. The folder must exist. A failure is logged. Success also removes the drafts of that target that earlier
-/// writes left.
+/// whole. The folder must exist. A failure is logged. Success also removes the drafts of that target that writes cut
+/// short by a kill left. A draft is named "<target>.<six letters or digits>.draft".
 bool write(const std::string& path, std::string_view bytes);
+
+/// Removes the drafts in the folder that writes cut short by a kill left, but not those of writes that go on. Where
+/// every finished name ends in `finishedEnding`, it also removes those that earlier versions left without ".draft".
+void removeDrafts(const std::string& folder, std::string_view finishedEnding = {});
 
 /// True when the file was there and is gone.
 bool remove(const std::string& path);

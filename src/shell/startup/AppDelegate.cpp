@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "coloring/SavedPictures.h"
 #include "core/AppManager.h"
 #include "core/platform/PlatformInteropBase.h"
 #include "core/sound/AudioManager.h"
+#include "core/storage/DataStore.h"
 #include "core/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
@@ -25,6 +27,13 @@ using ZanuApp::Services::AppManager;
 namespace Navigator = ZanuApp::Services::Navigator;
 namespace Utilities = ZanuApp::Common::Utilities;
 
+/// What writes that a kill cut short left in the app's folders.
+void removeDraftsOfCutShortWrites() {
+    Engine::Files::removeDrafts(Engine::Files::writableDirectory());
+    Engine::Files::removeDrafts(ZanuApp::Storage::DataStore::getCacheFolder());
+    ZanuApp::Common::SavedPictures::removeDrafts();
+}
+
 /// On a narrower screen the pages would be cut off at the sides.
 constexpr double kNarrowestFilledShape = 1.6;
 constexpr float kFrameSeconds = 1.0F / 60;
@@ -40,6 +49,7 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::InitializeApp() {
+    removeDraftsOfCutShortWrites();
     InitViewPortAndResDirs();
     AppManager::platform().markUserRateusComplete();
     AppManager::platform().markUserShareComplete();

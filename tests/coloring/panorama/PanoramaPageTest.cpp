@@ -217,19 +217,22 @@ TEST_F(PanoramaPage, AnIdThatLeadsOutOfItsFolderOpensAnEmptyPage) {
     }
 }
 
-TEST_F(PanoramaPage, AbsurdCountsGiveTheGridThatItsTilesCanUse) {
+TEST_F(PanoramaPage, AbsurdCountsGiveTheGridThatTilesCouldUseAndRealEmptyCellsStay) {
     writeAsset("json/MeloDrift/pages/Absurd.json", R"({"clusterList": [
         {"jsonUri": "json/MeloDrift/clusters/FarmAnimals.json", "rowCount": 1000000000, "colCount": 1000000000},
-        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2000000000}]})");
+        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2000000000},
+        {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 1, "colCount": 6}]})");
     writeAsset("json/MeloDrift/pages/Plain.json", R"({"clusterList": [
         {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2}]})");
     openPanorama("Plain");
     const float twoColumns = clusters().at(0)->contentSize().width;
 
     openPanorama("Absurd");
-    ASSERT_EQ(clusters().size(), 2);
-    // A column for each of its four tiles, two of them empty
-    EXPECT_FLOAT_EQ(clusters()[1]->contentSize().width, 2 * twoColumns);
+    ASSERT_EQ(clusters().size(), 3);
+    // As many columns as the most tiles and a "more" tile could fill
+    EXPECT_FLOAT_EQ(clusters()[1]->contentSize().width, twoColumns * (ClusterMetaInfo::kMostTiles + 1) / 2);
+    // Six columns of cells twice as large, two of them empty
+    EXPECT_FLOAT_EQ(clusters()[2]->contentSize().width, twoColumns * 6);
     for (const char* animal : {"cat", "dog", "horse", "rooster", "owl", "duck", "bird", "sealion"}) {
         EXPECT_NE(findByImage(std::string("app/pictures/") + animal + "_thumb.png"), nullptr) << animal;
     }
@@ -246,14 +249,14 @@ TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) 
     writeAsset("json/MeloDrift/clusters/Endless.json", R"({"id": "Endless", "tileList": [)" + tiles + "]}");
     std::string clusterList =
         R"({"jsonUri": "json/MeloDrift/clusters/Endless.json", "rowCount": 2, "colCount": 2000000000})";
-    for (int cluster = 1; cluster < 10'000; ++cluster) {
+    for (int cluster = 1; cluster < 11'000; ++cluster) {
         clusterList += R"(, {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2})";
     }
     writeAsset("json/MeloDrift/pages/Huge.json", R"({"id": "Huge", "clusterList": [)" + clusterList + "]}");
     for (const char* file : {"json/MeloDrift/pages/Huge.json", "json/MeloDrift/clusters/Endless.json"}) {
-        ASSERT_LE(Engine::Files::read(file, Engine::Files::kLargestTextFile).value_or("").size(),
-                  Engine::Files::kLargestTextFile * 99 / 100)
-            << file;
+        const auto text = Engine::Files::read(file, Engine::Files::kLargestTextFile);
+        ASSERT_TRUE(text) << file;
+        ASSERT_GE(text->size(), Engine::Files::kLargestTextFile * 9 / 10) << file;
     }
     launch();
 
@@ -265,8 +268,8 @@ TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) 
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(took.count(), 500) << "milliseconds";
     EXPECT_EQ(currentAddress(), homeAddress());
-    EXPECT_EQ(timesLogged("\"Huge\" lists 10000 clusters, and only the first 16"), 1);
-    EXPECT_EQ(timesLogged("\"Endless\" lists 14000 tiles, and only the first 64"), 1);
+    EXPECT_EQ(timesLogged("json/MeloDrift/pages/Huge.json lists 11000 clusters, and only the first 16"), 1);
+    EXPECT_EQ(timesLogged("json/MeloDrift/clusters/Endless.json lists 14000 tiles, and only the first 64"), 1);
 
     openPanorama("Huge");
     EXPECT_EQ(clusters().size(), PanoramaMetaInfo::kMostClusters);

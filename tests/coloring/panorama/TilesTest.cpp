@@ -275,4 +275,22 @@ TEST_F(Clusters, ComplexObjectGathersThePartsOfEveryEntryWithItsId) {
     EXPECT_THAT(effectsPlayed(), ElementsAre(EndsWith("animal_owl.mp3")));
 }
 
+TEST_F(Clusters, AnObjectsPartsAndATilesFramesStopAtTheirMost) {
+    std::string parts = R"({"imgSrc": "app/panorama/parts/owl.png"})";
+    std::string frames = R"("app/pictures/cat_thumb.png")";
+    for (int more = 1; more < 1000; ++more) {
+        parts += R"(, {"imgSrc": "app/panorama/parts/owl.png"})";
+        frames += R"(, "app/pictures/cat_thumb.png")";
+    }
+    writeAsset("json/ComplexObjects.json", R"({"objectsList": [{"id": "crowd", "componentsList": [)" + parts + "]}]}");
+    writeAsset("cluster.json",
+               R"({"tileList": [{"tileType": "simple_animation_tile", "animationFrames": [)" + frames + "]}]}");
+    EXPECT_EQ(ComplexObjects::getInstance()->createObjectById("crowd", {200, 100})->children().size(),
+              ComplexObjectsSchema::kMostParts);
+    EXPECT_EQ(Control::getClusterMetaDataFromJson("cluster.json")->tileList.at(0).animationFrames.size(),
+              ClusterTileData::kMostFrames);
+    EXPECT_EQ(timesLogged("has 1000 parts, and only the first 16"), 1);
+    EXPECT_EQ(timesLogged("lists 1000 frames, and only the first 64"), 1);
+}
+
 }  // namespace

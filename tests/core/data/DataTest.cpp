@@ -13,6 +13,7 @@
 #include "core/util/CityHash.h"
 #include "core/util/XlfUtils.h"
 #include "engine/base/Clock.h"
+#include "engine/io/Files.h"
 #include "support/core/CoreTest.h"
 #include "support/core/ParsedJson.h"
 #include "support/engine/LoopbackServer.h"
@@ -349,6 +350,20 @@ TEST_F(Refresh, DamagedCopiesAreBlankedAndTheAssetAnswers) {
     expire();
     EXPECT_EQ(wordOf(road_.RequestV2(query_)), "asset");
     EXPECT_EQ(files().getKey(query_.serverPath), "");
+}
+
+TEST_F(Refresh, OversizedCopiesAndDownloadsAreRefusedAndTheAssetAnswers) {
+    const std::string huge =
+        R"({"word": "huge", "padding": ")" + std::string(Engine::Files::kLargestTextFile, ' ') + "\"}";
+    AppManager::getCache()->setKey(query_.localPath, huge);
+    EXPECT_FALSE(road_.RequestCache(query_));
+
+    server_.serve("/word.json", huge);
+    ask();
+    EXPECT_FALSE(awaitDownload().value().data);
+    expire();
+    EXPECT_EQ(wordOf(road_.RequestV2(query_)), "asset");
+    EXPECT_GE(timesLogged("Refused the answer to"), 3);
 }
 
 TEST_F(Refresh, CancelledDownloadIsDropped) {

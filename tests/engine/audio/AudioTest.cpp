@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "engine/audio/AudioEngine.h"
@@ -159,14 +161,23 @@ TEST_F(Audio, WhatIsSwitchedOffIsNeverHeardEvenLater) {
 
 TEST_F(Audio, AMissingOrDamagedFileGivesSilenceAndOneLine) {
     writeAsset("damaged.mp3", "not a sound");
-    for (const char* name : {"missing.mp3", "damaged.mp3"}) {
+    const auto huge = assetPathToWrite("huge.mp3");
+    std::ofstream{huge};
+    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
+    // Half a megabyte, but a minute long
+    Process({"sox", "-r8000", "-n", "-b8", "-c1", assetPathToWrite("long.wav"), "synth", "61", "sine", "441"})
+        .waitForExit();
+    for (const char* name : {"missing.mp3", "damaged.mp3", "huge.mp3"}) {
         audio.playEffect(name);
         EXPECT_FALSE(audio.isEffectPlaying(audio.playEffect(name)));
         audio.playMusic(name);
         EXPECT_EQ(listen(0.05F).peak(), 0);
     }
+    EXPECT_FALSE(audio.isEffectPlaying(audio.playEffect("long.wav")));
     EXPECT_THAT(logLines(), ElementsAre("Sound is missing: missing.mp3", "Music is missing: missing.mp3",
-                                        "Sound is damaged: damaged.mp3", "Music is damaged: damaged.mp3"));
+                                        "Sound is damaged: damaged.mp3", "Music is damaged: damaged.mp3",
+                                        "Sound is too large: huge.mp3", "Music is too large: huge.mp3",
+                                        "Sound is too long: long.wav"));
 }
 
 TEST_F(Audio, WithoutADeviceAllGoesOnSilently) {

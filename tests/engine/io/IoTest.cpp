@@ -85,40 +85,38 @@ TEST_F(Io, ADataFileLargerThanTheCapIsRefusedWithALine) {
     EXPECT_EQ(Files::read(huge), std::nullopt);
     EXPECT_FALSE(Files::isSmallEnoughToRead(huge));
     EXPECT_EQ(timesLogged("Refused " + atCap), 1);
-    EXPECT_EQ(timesLogged("Refused " + huge), 2);
+    EXPECT_EQ(timesLogged("Refused " + huge), 1);
 }
 
-TEST_F(Io, DraftsThatWritesLeftGoWithTheNextWriteOfTheirTargetOrTheNextStart) {
+TEST_F(Io, DraftsThatAKillLeftGoWithTheNextWriteOfTheirTargetOrASweepAndNothingElseDoes) {
     namespace fs = std::filesystem;
     const std::string target = put("saves/cat.png", "old");
-    Files::makeDirectory(pathOf("saves/deep"));
     const auto leave = [this](const std::string& name) {
-        std::ofstream(pathOf(name)) << "half";
-        return pathOf(name);
+        std::ofstream(pathOf("saves/" + name)) << "half";
+        return pathOf("saves/" + name);
     };
-    // Drafts of this version, and of earlier ones that had no mark
-    const std::string catDraft = leave("saves/cat.png.a1B2c3.draft");
-    const std::string oldCatDraft = leave("saves/cat.png.Zz9yX0");
-    const std::string dogDraft = leave("saves/deep/dog.png.q1w2e3.draft");
-    const std::string oldDogDraft = leave("saves/deep/dog.png.q1w2e3");
+    const std::string catDraft = leave("cat.png.a1B2c3.draft");
+    const std::string dogDraft = leave("dog.png.q1w2e3.draft");
+    const std::string oldCatDraft = leave("cat.png.Zz9yX0");  // as earlier versions named them
     // A draft whose write goes on
-    const std::string writing = leave("saves/cat.png.w0rk1n.draft");
+    const std::string writing = leave("cat.png.w0rk1n.draft");
     const int writer = ::open(writing.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-    // Files that only look alike
-    const std::vector<std::string> finished{leave("saves/cat.png.draft"),        leave("saves/cat.png.a1B2.draft"),
-                                            leave("saves/cat.png.a1-2c3.draft"), leave("saves/cat.png.a1B2c3.txt"),
-                                            leave("saves/cat.pn.a1B2c3"),        leave("saves/.draft")};
+    // Finished files that only look alike
+    const std::vector<std::string> finished{
+        leave("cat.png.draft"), leave("cat.png.a1B2.draft"), leave("cat.png.a1-2c3.draft"), leave("cat.png.a1B2c3.txt"),
+        leave("notes.backup"),  leave("a.json.orig01"),      leave(".png.a1B2c3"),          leave(".draft")};
 
     ASSERT_TRUE(Files::write(target, "new"));
     EXPECT_FALSE(fs::exists(catDraft));
-    EXPECT_FALSE(fs::exists(oldCatDraft));
-    EXPECT_TRUE(fs::exists(dogDraft));
-    EXPECT_TRUE(fs::exists(writing));
+    EXPECT_TRUE(fs::exists(dogDraft)) << "the draft of another target";
+    EXPECT_TRUE(fs::exists(oldCatDraft)) << "only a folder's owner can tell it from a finished file";
 
-    ASSERT_TRUE(Files::setWritableDirectory(pathOf("saves")));
+    Files::removeDrafts(pathOf("saves"));
     EXPECT_FALSE(fs::exists(dogDraft));
-    EXPECT_TRUE(fs::exists(oldDogDraft)) << "without its mark, only its target tells a draft";
+    EXPECT_TRUE(fs::exists(oldCatDraft));
+    Files::removeDrafts(pathOf("saves"), ".png");
+    EXPECT_FALSE(fs::exists(oldCatDraft));
     EXPECT_TRUE(fs::exists(writing));
 
     ::close(writer);

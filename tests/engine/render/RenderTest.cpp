@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
@@ -83,8 +85,11 @@ TEST_F(Images, AMissingOrDamagedFileGivesNoSpriteAndOneLogLine) {
     writeAsset("flipped.png", bytes);
     writeAsset("empty.png", "");
     writeAsset("words.png", "not a picture at all");
+    const auto huge = assetPathToWrite("huge.png");
+    std::ofstream{huge};
+    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
 
-    for (const char* file : {"absent.png", "short.png", "flipped.png", "empty.png", "words.png"}) {
+    for (const char* file : {"absent.png", "short.png", "flipped.png", "empty.png", "words.png", "huge.png"}) {
         EXPECT_EQ(Sprite::create(file), nullptr) << file;
         EXPECT_EQ(timesLogged(file), 1) << file;
     }

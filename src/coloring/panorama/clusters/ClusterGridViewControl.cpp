@@ -84,7 +84,12 @@ ClusterTileData parseTile(const CSJsonDictionary& json) {
         .animationFrameRate = json.getItemFloatValue("animationFrameRate", 1),
         .scaleFactor = json.getItemFloatValue("scaleFactor", 1),
     };
-    for (const CSJsonDictionary& frame : json.getArrayItems("animationFrames")) {
+    const std::vector<CSJsonDictionary> frames = json.getArrayItems("animationFrames");
+    if (frames.size() > ClusterTileData::kMostFrames) {
+        Engine::log("The tile of %s lists %zu frames, and only the first %zu are shown", tile.imgUri.c_str(),
+                    frames.size(), ClusterTileData::kMostFrames);
+    }
+    for (const CSJsonDictionary& frame : frames | std::views::take(ClusterTileData::kMostFrames)) {
         tile.animationFrames.push_back(frame.getString());
     }
     return tile;
@@ -117,24 +122,21 @@ float lengthOfSide(GridSide sought, GridSide known, float length, float ratio) {
     return std::max(cell * static_cast<float>(sought.cells) + sought.gaps(), 0.0F);
 }
 
-/// At most `limit`, and never less than one.
+/// At most `limit` when the file asks for more; `limit` is at least one.
 int atMost(int asked, double limit) {
     const double most = limit >= 1 ? limit : 1;  // and so for NaN
     return static_cast<double>(asked) > most ? static_cast<int>(most) : asked;
 }
 
-/// Cuts a file's rows and columns down to those that can show something. A cell must be at least a point across, and
-/// past the last tile the lines of the filling order could only stay empty. A side of `room` that follows from the
-/// other is endless.
-void keepToUsableCells(int& rows, int& columns, Size room, std::size_t tiles, TileSequence sequence) {
+/// Cuts a file's rows and columns down to those that could show something, and leaves those of every real file as they
+/// are. A cell must be at least a point across, and no cluster builds more entries than its most tiles and a "more"
+/// tile, so further lines in the filling order could only stay empty. A side of `room` that follows from the other is
+/// endless.
+void keepToUsableCells(int& rows, int& columns, Size room, TileSequence sequence) {
+    constexpr auto kMostEntries = static_cast<double>(ClusterMetaInfo::kMostTiles + 1);
     const bool byColumn = sequence == TileSequence::ColumnFirst;
-    const auto count = static_cast<double>(tiles);
-    rows = atMost(rows, std::min<double>(std::floor(room.height), byColumn ? kEndless : count));
-    columns = atMost(columns, std::min<double>(std::floor(room.width), byColumn ? count : kEndless));
-}
-
-std::size_t entriesOf(const ClusterMetaInfo& cluster, bool withExtendedTile) {
-    return cluster.tileList.size() + (withExtendedTile ? 1 : 0);
+    rows = atMost(rows, std::min<double>(std::floor(room.height), byColumn ? kEndless : kMostEntries));
+    columns = atMost(columns, std::min<double>(std::floor(room.width), byColumn ? kMostEntries : kEndless));
 }
 
 Node* heroTile(const ClusterMetaInfo& cluster) {
@@ -184,6 +186,9 @@ std::shared_ptr<ClusterMetaInfo> Control::getClusterMetaDataFromJson(const std::
     auto cluster = Services::DataController::getInstance()->Request({.localPath = path}, parseJson);
     if (!cluster) {
         Engine::log("Cannot read the cluster %s", path.c_str());
+    } else if (cluster->tileList.size() > ClusterMetaInfo::kMostTiles) {
+        Engine::log("The cluster %s lists %zu tiles, and only the first %zu are shown", path.c_str(),
+                    cluster->tileList.size(), ClusterMetaInfo::kMostTiles);
     }
     return cluster;
 }
@@ -198,13 +203,8 @@ std::shared_ptr<ClusterMetaInfo> Control::parseJson(const CSJsonDictionary& json
         .isPromotionalCluster = json.getItemBoolvalue("isPromotionalCluster", false),
         .promotionalClusterUri = json.getItemStringValue("promotionalClusterUri"),
     });
-    const std::vector<CSJsonDictionary> tiles = json.getArrayItems("tileList");
-    for (const CSJsonDictionary& tile : tiles | std::views::take(ClusterMetaInfo::kMostTiles)) {
+    for (const CSJsonDictionary& tile : json.getArrayItems("tileList")) {
         cluster->tileList.push_back(parseTile(tile));
-    }
-    if (tiles.size() > ClusterMetaInfo::kMostTiles) {
-        Engine::log("The cluster \"%s\" lists %zu tiles, and only the first %zu are shown", cluster->id.c_str(),
-                    tiles.size(), ClusterMetaInfo::kMostTiles);
     }
     return cluster;
 }
@@ -221,8 +221,7 @@ Node* Control::getClusterGridForHorizontalPano(float height, const std::string& 
     if (cluster->tileList.empty()) {
         node = titleCluster(*cluster, height);
     } else {
-        keepToUsableCells(rows, columns, {kEndless, height}, entriesOf(*cluster, withExtendedTile),
-                          TileSequence::ColumnFirst);
+        keepToUsableCells(rows, columns, {kEndless, height}, TileSequence::ColumnFirst);
         const TileList tiles = getTileNodeList(*cluster, withExtendedTile, GridControl::cellCount(rows, columns));
         const float width = lengthOfSide({columns, columnMargin}, {rows, rowMargin}, height, shapeOfTiles(tiles));
         node = GridControl::getGridWithHero(withHero ? heroTile(*cluster) : nullptr, tiles, width, height, rows,
@@ -240,7 +239,7 @@ Node* Control::getClusterGridForVerticalPano(float width, const std::string& pat
     if (!cluster) {
         return nullptr;
     }
-    keepToUsableCells(rows, columns, {width, kEndless}, entriesOf(*cluster, false), TileSequence::RowFirst);
+    keepToUsableCells(rows, columns, {width, kEndless}, TileSequence::RowFirst);
     const TileList tiles = getTileNodeList(*cluster, false, GridControl::cellCount(rows, columns));
     const float shape = shapeOfTiles(tiles);
     if (shape == 0) {
@@ -257,7 +256,7 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
     if (!cluster) {
         return nullptr;
     }
-    keepToUsableCells(rows, columns, {width, height}, entriesOf(*cluster, false), sequence);
+    keepToUsableCells(rows, columns, {width, height}, sequence);
     Box* hero = nullptr;
     if (Node* const picture = withHero ? tappableImage(cluster->heroImgUri, opens(cluster->heroTargetUri)) : nullptr) {
         hero = boxAround(picture);
@@ -269,7 +268,8 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
 
 TileList Control::getTileNodeList(const ClusterMetaInfo& cluster, bool withExtendedTile, std::int64_t cellCount) {
     TileList tiles;
-    std::ranges::transform(cluster.tileList, std::back_inserter(tiles), buildTile);
+    std::ranges::transform(cluster.tileList | std::views::take(ClusterMetaInfo::kMostTiles), std::back_inserter(tiles),
+                           buildTile);
     if (withExtendedTile && cellCount > 0) {
         const auto place = std::min<std::int64_t>(cellCount - 1, std::ssize(tiles));
         tiles.insert(tiles.begin() + place, getExtendedTile(cluster.extendedTileTargetUri));

@@ -9,6 +9,9 @@ namespace ZanuApp::Common {
 
 /// One tile. Its `tileType` decides which of the other fields count; docs/panorama-files.md lists them.
 struct ClusterTileData {
+    /// Frames past this many are left out, since a tap loads them all. Those that ship have a few.
+    static constexpr std::size_t kMostFrames = 64;
+
     std::string title;
     std::string footer;
     std::string topLeftTitle;
@@ -33,7 +36,7 @@ struct ClusterTileData {
 struct ClusterMetaInfo {
     /// Names the `std::shared_ptr<ClusterMetaInfo>` among the records of a panorama's cluster node.
     static constexpr std::string_view kKey = "ClusterMetaInfo";
-    /// Tiles past this many are left out, so that no file can hold up the page. The clusters that ship have four.
+    /// Tiles past this many are not built, so that no file can hold up the page. The clusters that ship have four.
     static constexpr std::size_t kMostTiles = 64;
 
     std::string id;

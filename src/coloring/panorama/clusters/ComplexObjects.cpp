@@ -1,10 +1,12 @@
 #include "coloring/panorama/clusters/ComplexObjects.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
+#include "engine/base/Log.h"
 #include "ui/buttons/TouchableSprite.h"
 
 namespace ZanuApp::Common {
@@ -17,7 +19,12 @@ constexpr const char* kCatalogueFile = "json/ComplexObjects.json";
 
 ComplexObjectsSchema parseObject(const CSJsonDictionary& json) {
     ComplexObjectsSchema object{.id = json.getItemStringValue("id"), .name = json.getItemStringValue("name")};
-    for (const CSJsonDictionary& part : json.getArrayItems("componentsList")) {
+    const std::vector<CSJsonDictionary> parts = json.getArrayItems("componentsList");
+    if (parts.size() > ComplexObjectsSchema::kMostParts) {
+        Engine::log("The complex object \"%s\" has %zu parts, and only the first %zu are shown", object.id.c_str(),
+                    parts.size(), ComplexObjectsSchema::kMostParts);
+    }
+    for (const CSJsonDictionary& part : parts | std::views::take(ComplexObjectsSchema::kMostParts)) {
         object.componentsList.push_back({
             .objectId = part.getItemStringValue("objectId"),
             .imgSrc = part.getItemStringValue("imgSrc"),

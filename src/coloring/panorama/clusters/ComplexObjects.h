@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct ComplexObjectsComponentSchema {
 };
 
 struct ComplexObjectsSchema {
+    /// Parts past this many are left out, since every tile of the object builds them all. Those that ship have three.
+    static constexpr std::size_t kMostParts = 16;
+
     std::string id;
     std::string name;
     std::vector<ComplexObjectsComponentSchema> componentsList;

@@ -186,9 +186,9 @@ std::shared_ptr<ClusterMetaInfo> Control::getClusterMetaDataFromJson(const std::
     auto cluster = Services::DataController::getInstance()->Request({.localPath = path}, parseJson);
     if (!cluster) {
         Engine::log("Cannot read the cluster %s", path.c_str());
-    } else if (cluster->tileList.size() > ClusterMetaInfo::kMostTiles) {
+    } else if (cluster->listedTiles > cluster->tileList.size()) {
         Engine::log("The cluster %s lists %zu tiles, and only the first %zu are shown", path.c_str(),
-                    cluster->tileList.size(), ClusterMetaInfo::kMostTiles);
+                    cluster->listedTiles, cluster->tileList.size());
     }
     return cluster;
 }
@@ -203,7 +203,9 @@ std::shared_ptr<ClusterMetaInfo> Control::parseJson(const CSJsonDictionary& json
         .isPromotionalCluster = json.getItemBoolvalue("isPromotionalCluster", false),
         .promotionalClusterUri = json.getItemStringValue("promotionalClusterUri"),
     });
-    for (const CSJsonDictionary& tile : json.getArrayItems("tileList")) {
+    const std::vector<CSJsonDictionary> tiles = json.getArrayItems("tileList");
+    cluster->listedTiles = tiles.size();
+    for (const CSJsonDictionary& tile : tiles | std::views::take(ClusterMetaInfo::kMostTiles)) {
         cluster->tileList.push_back(parseTile(tile));
     }
     return cluster;
@@ -268,8 +270,7 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
 
 TileList Control::getTileNodeList(const ClusterMetaInfo& cluster, bool withExtendedTile, std::int64_t cellCount) {
     TileList tiles;
-    std::ranges::transform(cluster.tileList | std::views::take(ClusterMetaInfo::kMostTiles), std::back_inserter(tiles),
-                           buildTile);
+    std::ranges::transform(cluster.tileList, std::back_inserter(tiles), buildTile);
     if (withExtendedTile && cellCount > 0) {
         const auto place = std::min<std::int64_t>(cellCount - 1, std::ssize(tiles));
         tiles.insert(tiles.begin() + place, getExtendedTile(cluster.extendedTileTargetUri));

@@ -36,7 +36,7 @@ struct ClusterTileData {
 struct ClusterMetaInfo {
     /// Names the `std::shared_ptr<ClusterMetaInfo>` among the records of a panorama's cluster node.
     static constexpr std::string_view kKey = "ClusterMetaInfo";
-    /// Tiles past this many are not built, so that no file can hold up the page. The clusters that ship have four.
+    /// Tiles past this many are left out, so that no file can hold up the page. The clusters that ship have four.
     static constexpr std::size_t kMostTiles = 64;
 
     std::string id;
@@ -46,7 +46,8 @@ struct ClusterMetaInfo {
     std::string extendedTileTargetUri;
     bool isPromotionalCluster = false;
     std::string promotionalClusterUri;
-    std::vector<ClusterTileData> tileList;
+    std::vector<ClusterTileData> tileList;  ///< the first `kMostTiles`
+    std::size_t listedTiles = 0;            ///< how many the file lists
 };
 
 }  // namespace ZanuApp::Common

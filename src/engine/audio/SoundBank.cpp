@@ -15,8 +15,9 @@ namespace {
 // The decoder holds the device's lock. A rest between files lets the sound thread have its turn.
 constexpr std::chrono::milliseconds kRestBetweenFiles{2};
 // Effects are decoded whole, so they are held to far less than music: the longest that ships lasts five seconds, and
-// its file has 48 kB. The file's size alone would not do, since a low rate packs hours into a few kilobytes.
-constexpr std::uintmax_t kLargestEffectFile = std::uintmax_t{1} << 20U;
+// its file has 48 kB. The size bounds what decoding takes, at most some 50 MB at the lowest rate, and the length what
+// is kept.
+constexpr std::uintmax_t kLargestEffectFile = std::uintmax_t{256} << 10U;
 constexpr double kLongestEffectSeconds = 60;
 
 /// Most effects are mono, and take half the memory once they are so again.

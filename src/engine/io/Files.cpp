@@ -95,7 +95,9 @@ void removeIfAbandoned(const std::filesystem::path& draft) {
         return;
     }
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    struct stat named {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(draft.c_str(), &named) == 0 && named.st_ino == status.st_ino && named.st_dev == status.st_dev) {
         ::unlink(draft.c_str());
     }
     ::close(descriptor);
@@ -122,6 +124,26 @@ bool writeAll(int descriptor, std::string_view bytes) {
         }
     }
     return true;
+}
+
+/// A new draft of the target, open and locked, or -1. A sweep may take a draft for one that was left in the moment
+/// before its lock, so a draft that has lost its name is made again.
+int openDraft(const std::string& path, std::string& draft) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        draft = path + "." + std::string(kDraftLetters, 'X') + std::string(kDraftMark);
+        const int descriptor = ::mkostemps(draft.data(), static_cast<int>(kDraftMark.size()), O_CLOEXEC);
+        if (descriptor < 0) {
+            return -1;
+        }
+        struct stat status {};
+        if (::flock(descriptor, LOCK_EX) != 0 || (::fstat(descriptor, &status) == 0 && status.st_nlink > 0)) {
+            return descriptor;  // a file system without locks leaves the draft to chance
+        }
+        ::close(descriptor);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -203,14 +225,13 @@ std::optional<std::string> read(const std::string& name, std::uintmax_t most) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    std::string draft = path + "." + std::string(kDraftLetters, 'X') + std::string(kDraftMark);
-    const int descriptor = ::mkostemps(draft.data(), static_cast<int>(kDraftMark.size()), O_CLOEXEC);
+    std::string draft;
+    const int descriptor = openDraft(path, draft);
     if (descriptor < 0) {
         log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     // Renamed while still locked, so that no sweep of drafts takes it for one that was left.
-    ::flock(descriptor, LOCK_EX);
     const bool written =
         writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
     const int failure = errno;

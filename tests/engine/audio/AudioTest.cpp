@@ -164,8 +164,8 @@ TEST_F(Audio, AMissingOrDamagedFileGivesSilenceAndOneLine) {
     const auto huge = assetPathToWrite("huge.mp3");
     std::ofstream{huge};
     std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
-    // Half a megabyte, but a minute long
-    Process({"sox", "-r8000", "-n", "-b8", "-c1", assetPathToWrite("long.wav"), "synth", "61", "sine", "441"})
+    // A quarter of a megabyte, but a minute long
+    Process({"sox", "-r4000", "-n", "-b8", "-c1", assetPathToWrite("long.wav"), "synth", "61", "sine", "441"})
         .waitForExit();
     for (const char* name : {"missing.mp3", "damaged.mp3", "huge.mp3"}) {
         audio.playEffect(name);

@@ -86,8 +86,8 @@ ClusterTileData parseTile(const CSJsonDictionary& json) {
     };
     const std::vector<CSJsonDictionary> frames = json.getArrayItems("animationFrames");
     if (frames.size() > ClusterTileData::kMostFrames) {
-        Engine::log("The tile of %s lists %zu frames, and only the first %zu are shown", tile.imgUri.c_str(),
-                    frames.size(), ClusterTileData::kMostFrames);
+        Engine::log("A tile lists %zu frames, and only the first %zu are shown", frames.size(),
+                    ClusterTileData::kMostFrames);
     }
     for (const CSJsonDictionary& frame : frames | std::views::take(ClusterTileData::kMostFrames)) {
         tile.animationFrames.push_back(frame.getString());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
@@ -76,9 +78,15 @@ void Control::playAnimationAndAudioOnClickCallback(Engine::Object* sender, Touch
     if (type != TouchEventType::Ended || !circle.sprite) {
         return;
     }
-    const auto frames = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getSet(catalogueType);
-    ActionPtr animation =
-        frames ? Utilities::createAnimateFromFrameList(frames->objectList, kCircleFrameSeconds, 1, true) : nullptr;
+    const auto catalogue = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getSet(catalogueType);
+    ActionPtr animation = nullptr;
+    if (catalogue) {
+        // No more frames than a tile may list, however large the type
+        const Schema::RealWorldObjectList& objects = catalogue->objectList;
+        const auto count = static_cast<std::ptrdiff_t>(std::min(objects.size(), ClusterTileData::kMostFrames));
+        animation = Utilities::createAnimateFromFrameList({objects.begin(), objects.begin() + count},
+                                                          kCircleFrameSeconds, 1, true);
+    }
     circle.perform(playBoth(firstSoundId, kCircleEchoSeconds, firstSoundId),
                    Actions::sequence(std::move(animation), play(secondSoundId)));
 }

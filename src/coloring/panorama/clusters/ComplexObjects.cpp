@@ -1,7 +1,6 @@
 #include "coloring/panorama/clusters/ComplexObjects.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
@@ -19,12 +18,7 @@ constexpr const char* kCatalogueFile = "json/ComplexObjects.json";
 
 ComplexObjectsSchema parseObject(const CSJsonDictionary& json) {
     ComplexObjectsSchema object{.id = json.getItemStringValue("id"), .name = json.getItemStringValue("name")};
-    const std::vector<CSJsonDictionary> parts = json.getArrayItems("componentsList");
-    if (parts.size() > ComplexObjectsSchema::kMostParts) {
-        Engine::log("The complex object \"%s\" has %zu parts, and only the first %zu are shown", object.id.c_str(),
-                    parts.size(), ComplexObjectsSchema::kMostParts);
-    }
-    for (const CSJsonDictionary& part : parts | std::views::take(ComplexObjectsSchema::kMostParts)) {
+    for (const CSJsonDictionary& part : json.getArrayItems("componentsList")) {
         object.componentsList.push_back({
             .objectId = part.getItemStringValue("objectId"),
             .imgSrc = part.getItemStringValue("imgSrc"),
@@ -67,13 +61,20 @@ std::shared_ptr<ComplexObjectsMetaInfo> ComplexObjects::parseJson(const CSJsonDi
 
 Engine::Node* ComplexObjects::createObjectById(const std::string& id, Engine::Size area) const {
     Engine::Node* const node = Engine::Node::create();
+    std::size_t parts = 0;
     for (const ComplexObjectsSchema& object : objects_) {
         if (object.id != id) {
             continue;
         }
         for (const ComplexObjectsComponentSchema& part : object.componentsList) {
-            node->addChild(createPart(part, area), part.zIndex);
+            if (++parts <= ComplexObjectsSchema::kMostParts) {
+                node->addChild(createPart(part, area), part.zIndex);
+            }
         }
+    }
+    if (parts > ComplexObjectsSchema::kMostParts) {
+        Engine::log("The complex object \"%s\" has %zu parts, and only the first %zu are shown", id.c_str(), parts,
+                    ComplexObjectsSchema::kMostParts);
     }
     return node;
 }

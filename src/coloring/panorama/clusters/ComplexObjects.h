@@ -24,7 +24,8 @@ struct ComplexObjectsComponentSchema {
 };
 
 struct ComplexObjectsSchema {
-    /// Parts past this many are left out, since every tile of the object builds them all. Those that ship have three.
+    /// An object's parts past this many, over all its entries, are not built, since every tile of the object builds
+    /// them all. Those that ship have three.
     static constexpr std::size_t kMostParts = 16;
 
     std::string id;

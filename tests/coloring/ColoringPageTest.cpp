@@ -403,7 +403,7 @@ TEST_F(ColoringPage, AHugeColourListGivesItsFirstPensAtOnce) {
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(took.count(), 500) << "milliseconds";
     EXPECT_EQ(ColoringToolBox::getColorScrollViewColorList().size(), 64);
-    EXPECT_GE(timesLogged("lists 23000 colours, and only the first 64 have pens"), 1);
+    EXPECT_GE(timesLogged("lists 23000 colours, and only the first 64 are shown"), 1);
     EXPECT_EQ(timesLogged("Refused"), 0);
 }
 

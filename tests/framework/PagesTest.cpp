@@ -320,7 +320,7 @@ TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(took.count(), 500) << "milliseconds";
     EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first 16 are shown"), 1);
-    EXPECT_EQ(timesLogged("A cluster lists 11936 items more than the 64 that are shown"), 1);
+    EXPECT_EQ(timesLogged("A cluster lists 12000 items, and only the first 64 are shown"), 1);
     const auto sprites = findAll<Engine::Sprite>(findAll<GridViewBlock>(page).at(0));
     EXPECT_EQ(std::ranges::count_if(
                   sprites, [](const Node* sprite) { return showsImage(sprite, "app/pictures/cat_thumb.png"); }),

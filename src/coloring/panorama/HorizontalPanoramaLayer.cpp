@@ -1,13 +1,12 @@
 #include "coloring/panorama/HorizontalPanoramaLayer.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "coloring/panorama/PanoramaAppPageStateHandler.h"
 #include "coloring/panorama/PanoramaHelper.h"
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
+#include "core/util/Lists.h"
 #include "core/util/Screen.h"
-#include "engine/base/Log.h"
 #include "ui/dom/DomUtils.h"
 
 namespace ZanuApp::Common {
@@ -74,12 +73,8 @@ void HorizontalPanoramaLayer::createClusterNodesFromMetaData() {
     if (!panoramaMetaInfo_) {
         return;
     }
-    const std::vector<ClusterInfo>& clusters = panoramaMetaInfo_->clusterList;
-    if (clusters.size() > PanoramaMetaInfo::kMostClusters) {
-        Engine::log("The panorama %s lists %zu clusters, and only the first %zu are shown", panoramaJsonPath_.c_str(),
-                    clusters.size(), PanoramaMetaInfo::kMostClusters);
-    }
-    for (const ClusterInfo& info : clusters | std::views::take(PanoramaMetaInfo::kMostClusters)) {
+    for (const ClusterInfo& info : Utilities::firstOf(panoramaMetaInfo_->clusterList, PanoramaMetaInfo::kMostClusters,
+                                                      "The panorama " + panoramaJsonPath_, "clusters")) {
         Node* const node = ClusterGridViewControl::getClusterGridForHorizontalPano(
             rowHeight() - kHeightCut, info.jsonUri, info.rowCount, info.colCount, info.rowMargin, info.colMargin,
             info.hasHeroTile, info.hasExtendedTile);

@@ -9,7 +9,7 @@
 #include "core/data/DataController.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/Colors.h"
-#include "engine/base/Log.h"
+#include "core/util/Lists.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/buttons/TouchableSprite.h"
@@ -234,10 +234,8 @@ ColoringToolBox::ColorList ColoringToolBox::getColorScrollViewColorList() {
     if (!list) {
         return {};
     }
-    if (list->size() > kMostPens) {
-        Engine::log("%s lists %zu colours, and only the first %zu have pens", path.c_str(), list->size(), kMostPens);
-    }
-    return {list->begin(), list->begin() + static_cast<std::ptrdiff_t>(std::min(list->size(), kMostPens))};
+    const auto pens = Utilities::firstOf(*list, kMostPens, path, "colours");
+    return {pens.begin(), pens.end()};
 }
 
 std::shared_ptr<ColoringToolBox::ColorList> ColoringToolBox::parseColorListJson(

@@ -105,9 +105,9 @@ void removeIfAbandoned(const std::filesystem::path& draft) {
 
 template <class IsDraft>
 void removeDraftsIn(const std::filesystem::path& folder, IsDraft isDraft) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         if (isDraft(entry->path().filename().native())) {
             removeIfAbandoned(entry->path());
         }

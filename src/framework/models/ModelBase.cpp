@@ -1,7 +1,7 @@
 #include "framework/models/ModelBase.h"
 
 #include "core/data/DataController.h"
-#include "engine/base/Log.h"
+#include "core/util/Lists.h"
 #include "framework/models/ItemReader.h"
 #include "framework/schema/ViewBlockKinds.h"
 #include "framework/style/StyleClasses.h"
@@ -39,8 +39,7 @@ Storage::AnyObject ModelBase::request(Services::Query query, Services::Reader re
 std::shared_ptr<ClusterDataSchema> ModelBase::makeCluster(std::string title, std::string_view kind, Schema::Items items,
                                                           std::size_t leftOut) {
     if (leftOut > 0) {
-        Engine::log("A cluster lists %zu items more than the %zu that are shown", leftOut,
-                    ClusterDataSchema::kMostItems);
+        Utilities::logLeftOut("A cluster", items.size() + leftOut, "items", items.size());
     }
     const auto list = std::make_shared<ListViewData>();
     list->items = std::move(items);

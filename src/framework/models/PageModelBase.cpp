@@ -1,9 +1,7 @@
 #include "framework/models/PageModelBase.h"
 
-#include <ranges>
-
 #include "core/data/CSJsonDictionary.h"
-#include "engine/base/Log.h"
+#include "core/util/Lists.h"
 
 namespace ZanuApp::Controls {
 
@@ -14,12 +12,9 @@ std::shared_ptr<Schema::PageDataSchema> PageModelBase::processPageDataSchema(con
     page->title = json.getItemStringValue("title");
     page->panel = std::make_shared<Schema::PanelDataSchema>();
     const std::vector<CSJsonDictionary> clusters = json.getArrayItems("clusters");
-    for (const CSJsonDictionary& cluster : clusters | std::views::take(Schema::PanelDataSchema::kMostClusters)) {
+    for (const CSJsonDictionary& cluster :
+         Utilities::firstOf(clusters, Schema::PanelDataSchema::kMostClusters, "A page", "clusters")) {
         page->panel->clusters.emplace_back().path = cluster.getString();
-    }
-    if (clusters.size() > Schema::PanelDataSchema::kMostClusters) {
-        Engine::log("A page lists %zu clusters, and only the first %zu are shown", clusters.size(),
-                    Schema::PanelDataSchema::kMostClusters);
     }
     return page;
 }

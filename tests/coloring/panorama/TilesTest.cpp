@@ -289,7 +289,7 @@ TEST_F(Clusters, AnObjectsPartsAndATilesFramesStopAtTheirMost) {
               ComplexObjectsSchema::kMostParts);
     EXPECT_EQ(Control::getClusterMetaDataFromJson("cluster.json")->tileList.at(0).animationFrames.size(),
               ClusterTileData::kMostFrames);
-    EXPECT_EQ(timesLogged("has 1000 parts, and only the first 16"), 1);
+    EXPECT_EQ(timesLogged("lists 1000 parts, and only the first 16"), 1);
     EXPECT_EQ(timesLogged("lists 1000 frames, and only the first 64"), 1);
 }
 

@@ -4,12 +4,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <ranges>
+#include <span>
 
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
 #include "core/resources/ResourceLoader.h"
+#include "core/util/Lists.h"
 #include "engine/base/Log.h"
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
@@ -85,11 +86,7 @@ ClusterTileData parseTile(const CSJsonDictionary& json) {
         .scaleFactor = json.getItemFloatValue("scaleFactor", 1),
     };
     const std::vector<CSJsonDictionary> frames = json.getArrayItems("animationFrames");
-    if (frames.size() > ClusterTileData::kMostFrames) {
-        Engine::log("A tile lists %zu frames, and only the first %zu are shown", frames.size(),
-                    ClusterTileData::kMostFrames);
-    }
-    for (const CSJsonDictionary& frame : frames | std::views::take(ClusterTileData::kMostFrames)) {
+    for (const CSJsonDictionary& frame : Utilities::firstOf(frames, ClusterTileData::kMostFrames, "A tile", "frames")) {
         tile.animationFrames.push_back(frame.getString());
     }
     return tile;
@@ -187,8 +184,7 @@ std::shared_ptr<ClusterMetaInfo> Control::getClusterMetaDataFromJson(const std::
     if (!cluster) {
         Engine::log("Cannot read the cluster %s", path.c_str());
     } else if (cluster->listedTiles > cluster->tileList.size()) {
-        Engine::log("The cluster %s lists %zu tiles, and only the first %zu are shown", path.c_str(),
-                    cluster->listedTiles, cluster->tileList.size());
+        Utilities::logLeftOut("The cluster " + path, cluster->listedTiles, "tiles", cluster->tileList.size());
     }
     return cluster;
 }
@@ -205,7 +201,7 @@ std::shared_ptr<ClusterMetaInfo> Control::parseJson(const CSJsonDictionary& json
     });
     const std::vector<CSJsonDictionary> tiles = json.getArrayItems("tileList");
     cluster->listedTiles = tiles.size();
-    for (const CSJsonDictionary& tile : tiles | std::views::take(ClusterMetaInfo::kMostTiles)) {
+    for (const CSJsonDictionary& tile : std::span(tiles).first(std::min(tiles.size(), ClusterMetaInfo::kMostTiles))) {
         cluster->tileList.push_back(parseTile(tile));
     }
     return cluster;

@@ -5,7 +5,7 @@
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
-#include "engine/base/Log.h"
+#include "core/util/Lists.h"
 #include "ui/buttons/TouchableSprite.h"
 
 namespace ZanuApp::Common {
@@ -73,8 +73,7 @@ Engine::Node* ComplexObjects::createObjectById(const std::string& id, Engine::Si
         }
     }
     if (parts > ComplexObjectsSchema::kMostParts) {
-        Engine::log("The complex object \"%s\" has %zu parts, and only the first %zu are shown", id.c_str(), parts,
-                    ComplexObjectsSchema::kMostParts);
+        Utilities::logLeftOut("The complex object " + id, parts, "parts", ComplexObjectsSchema::kMostParts);
     }
     return node;
 }

@@ -378,7 +378,7 @@ void TraceableSprite::train(Vec2 touch) {
 
 bool TraceableSprite::finishTraining() const {
     return pathPoints_.size() >= Tracing::kShortestPath &&
-           Tracing::savePath(pathPoints_, Common::FileUtils::getDocumentPath("training_data"),
+           Tracing::savePath(pathPoints_, Common::FileUtils::getDocumentPath(Tracing::kTrainingFolder),
                              dataFileNameOf(imagePath_));
 }
 

@@ -23,6 +23,9 @@ struct TrainingDataPointsSchema {
 /// A letter's path as a file: `{"points":[{"x": 1, "y": 2}, ...]}`, in tracing order and the sprite's own points.
 namespace ZanuApp::Controls::Tracing {
 
+/// The folder in the writable directory where training keeps the paths that it records.
+inline constexpr const char* kTrainingFolder = "training_data";
+
 /// What lies between the last dot and the slash before it: "A" for "letters/A.png".
 std::string getFileNameFromPath(const std::string& path);
 

@@ -417,6 +417,17 @@ TEST_F(ColoringPage, WithoutTheRedPenItPaintsGreenUntilOneIsPicked) {
     EXPECT_EQ(colorAt(kSky), kBlue);
 }
 
+TEST_F(ColoringPage, APenWhoseNameLeadsOutOfItsFolderPaintsButSaysNothing) {
+    writeAsset(kColorList, R"({"colors": [{"colorHex": "2f6fed", "colorName": "../piano/do"}]})");
+    launchOn();
+    forgetEffects();
+    choose(kBluePen);
+    tap(place(kSky));
+    EXPECT_EQ(colorAt(kSky), kBlue);
+    EXPECT_THAT(effectsPlayed(), testing::Not(testing::Contains(testing::HasSubstr("piano"))));
+    EXPECT_EQ(timesLogged("Refused the id \"../piano/do\""), 1);
+}
+
 TEST_F(ColoringPage, ToolsStayChosenAndActionsDoNot) {
     removeAsset(kColorList);
     launchOn();

@@ -9,6 +9,7 @@
 #include "core/data/DataController.h"
 #include "core/sound/AudioManager.h"
 #include "core/util/Colors.h"
+#include "core/util/FileUtils.h"
 #include "core/util/Lists.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/widgets/ScrollView.h"
@@ -146,7 +147,7 @@ ColoringToolBox::Change ColoringToolBox::changeOf(const std::string& active, con
 }
 
 void ColoringToolBox::setColorSelected(const std::string& colorHex, const std::string& colorName) {
-    if (colorName != noColorSelector) {
+    if (colorName != noColorSelector && FileUtils::isPlainId(colorName)) {
         AudioManager::getInstance()->playAudioFromFile("app/colors/" + colorName + ".mp3");
     }
     if (const Change change = changeOf(activeColor_, noColorSelector, colorHex)) {

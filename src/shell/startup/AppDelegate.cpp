@@ -8,6 +8,7 @@
 #include "core/platform/PlatformInteropBase.h"
 #include "core/sound/AudioManager.h"
 #include "core/storage/DataStore.h"
+#include "core/util/FileUtils.h"
 #include "core/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
@@ -16,6 +17,7 @@
 #include "pages/piano/HomePageLayer.h"
 #include "shell/Navigator.h"
 #include "shell/scenes/SplashScene.h"
+#include "tracing/TracingData.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ void removeDraftsOfCutShortWrites() {
     Engine::Files::removeDrafts(Engine::Files::writableDirectory());
     Engine::Files::removeDrafts(ZanuApp::Storage::DataStore::getCacheFolder());
     ZanuApp::Common::SavedPictures::removeDrafts();
+    Engine::Files::removeDrafts(
+        ZanuApp::Common::FileUtils::getDocumentPath(ZanuApp::Controls::Tracing::kTrainingFolder));
 }
 
 /// On a narrower screen the pages would be cut off at the sides.

@@ -30,9 +30,6 @@ using testing::EndsWith;
 enum class Damage { Missing, Empty, CutShort, WrongTypes, Huge };
 constexpr std::array kDamages{Damage::Missing, Damage::Empty, Damage::CutShort, Damage::WrongTypes, Damage::Huge};
 
-/// Sparse, so that it takes no room on the disk.
-constexpr std::uintmax_t kHugeBytes = std::uintmax_t{40} << 30U;
-
 std::string nameOf(Damage damage) {
     return std::array{"Missing", "Empty", "CutShort", "WrongTypes", "Huge"}.at(static_cast<std::size_t>(damage));
 }
@@ -68,8 +65,7 @@ std::string withWrongTypes(const fs::path& file, const std::string& content) {
 void spoil(const fs::path& file, const std::string& content, Damage damage) {
     fs::remove(file);
     if (damage == Damage::Huge) {
-        std::ofstream{file};
-        fs::resize_file(file, kHugeBytes);
+        writeSparseFile(file);
     } else if (damage != Damage::Missing) {
         std::ofstream(file, std::ios::binary)
             << (damage == Damage::WrongTypes ? withWrongTypes(file, content)

@@ -202,12 +202,18 @@ bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most) {
     return error || size <= most;
 }
 
-std::optional<std::string> read(const std::string& name, std::uintmax_t most) {
+std::optional<std::string> read(const std::string& name, std::uintmax_t most, bool* tooLarge) {
     const std::string path = resolve(name);
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > most) {
-        log("Refused %s: it has %ju bytes, and such a file at most %ju", path.c_str(), size, most);
+    const bool refused = !error && size > most;
+    if (tooLarge != nullptr) {
+        *tooLarge = refused;
+    }
+    if (refused) {
+        if (tooLarge == nullptr) {
+            log("Refused %s: it has %ju bytes, and such a file at most %ju", path.c_str(), size, most);
+        }
         return std::nullopt;
     }
     std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rbe");

@@ -36,11 +36,13 @@ std::string resolve(const std::string& name);
 
 bool exists(const std::string& name);
 
-/// The file's bytes, or nothing when it is missing, unreadable or larger than `most`, which is logged.
-std::optional<std::string> read(const std::string& name, std::uintmax_t most = kLargestDataFile);
+/// The file's bytes, or nothing when it is missing, unreadable or larger than `most`. A refusal for its size is logged,
+/// or, for a reader that gives its own line, told through `tooLarge`.
+std::optional<std::string> read(const std::string& name, std::uintmax_t most = kLargestDataFile,
+                                bool* tooLarge = nullptr);
 
-/// False only for a file at this absolute path that is larger than `most`. For readers that give their own log line,
-/// and for the files that a library reads by itself.
+/// False only for a file at this absolute path that is larger than `most`. For the files that a library reads by
+/// itself.
 bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most = kLargestDataFile);
 
 /// Writes a draft beside the target and renames it over the target, so that a failure or a kill leaves the old content

@@ -9,14 +9,14 @@
 namespace Engine::JsonFile {
 
 std::optional<rapidjson::Document> load(const std::string& file) {
-    if (const std::string path = Files::resolve(file);
-        !path.empty() && !Files::isSmallEnoughToRead(path, Files::kLargestTextFile)) {
-        log("%s is too large to read", file.c_str());
-        return std::nullopt;
-    }
-    const auto text = Files::read(file, Files::kLargestTextFile);
+    bool tooLarge = false;
+    const auto text = Files::read(file, Files::kLargestTextFile, &tooLarge);
     if (!text) {
-        log("Cannot read %s", file.c_str());
+        if (tooLarge) {
+            log("%s is too large to read", file.c_str());
+        } else {
+            log("Cannot read %s", file.c_str());
+        }
         return std::nullopt;
     }
     rapidjson::Document document;

@@ -98,15 +98,11 @@ std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, p
 
 template <class Result>
 std::optional<Result> decodeFile(const std::string& file, bool (*read)(png_structp, png_infop, Result&)) {
-    const std::string path = Files::resolve(file);
-    if (!path.empty() && !Files::isSmallEnoughToRead(path)) {
-        log("The image \"%s\" is too large to read", file.c_str());
-        return std::nullopt;
-    }
-    const auto bytes = Files::read(file);
+    bool tooLarge = false;
+    const auto bytes = Files::read(file, Files::kLargestDataFile, &tooLarge);
     auto result = bytes ? decode(*bytes, read) : std::nullopt;
     if (!result) {
-        log("The image \"%s\" is %s", file.c_str(), bytes ? "damaged" : "missing");
+        log("The image \"%s\" is %s", file.c_str(), bytes ? "damaged" : tooLarge ? "too large to read" : "missing");
     }
     return result;
 }

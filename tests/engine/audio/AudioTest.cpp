@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/EffectMixer.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Folders.h"
 #include "support/engine/Process.h"
 #include "support/engine/Recording.h"
 
@@ -161,9 +160,7 @@ TEST_F(Audio, WhatIsSwitchedOffIsNeverHeardEvenLater) {
 
 TEST_F(Audio, AMissingOrDamagedFileGivesSilenceAndOneLine) {
     writeAsset("damaged.mp3", "not a sound");
-    const auto huge = assetPathToWrite("huge.mp3");
-    std::ofstream{huge};
-    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
+    writeSparseFile(assetPathToWrite("huge.mp3"));
     // A quarter of a megabyte, but a minute long
     Process({"sox", "-r4000", "-n", "-b8", "-c1", assetPathToWrite("long.wav"), "synth", "61", "sine", "441"})
         .waitForExit();

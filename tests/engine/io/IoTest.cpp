@@ -13,6 +13,7 @@
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStorage.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Folders.h"
 #include "support/engine/LoopbackServer.h"
 
 namespace Engine {
@@ -73,10 +74,10 @@ TEST_F(Io, WriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
 }
 
 TEST_F(Io, ADataFileLargerThanTheCapIsRefusedWithALine) {
-    const std::string atCap = put("at-cap.json", "");
-    std::filesystem::resize_file(atCap, Files::kLargestDataFile);
-    const std::string huge = put("huge.json", "");
-    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
+    const std::string atCap = pathOf("at-cap.json");
+    writeSparseFile(atCap, Files::kLargestDataFile);
+    const std::string huge = pathOf("huge.json");
+    writeSparseFile(huge);
 
     EXPECT_EQ(Files::read(atCap).value_or("").size(), Files::kLargestDataFile);
     EXPECT_TRUE(Files::isSmallEnoughToRead(atCap));

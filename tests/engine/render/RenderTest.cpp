@@ -1,6 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
@@ -12,6 +10,7 @@
 #include "engine/render/pipeline/Shader.h"
 #include "engine/scene/View.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/Folders.h"
 #include "support/engine/PaintImage.h"
 
 namespace Engine {
@@ -85,9 +84,7 @@ TEST_F(Images, AMissingOrDamagedFileGivesNoSpriteAndOneLogLine) {
     writeAsset("flipped.png", bytes);
     writeAsset("empty.png", "");
     writeAsset("words.png", "not a picture at all");
-    const auto huge = assetPathToWrite("huge.png");
-    std::ofstream{huge};
-    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30U);  // sparse, so that it takes no room
+    writeSparseFile(assetPathToWrite("huge.png"));
 
     for (const char* file : {"absent.png", "short.png", "flipped.png", "empty.png", "words.png", "huge.png"}) {
         EXPECT_EQ(Sprite::create(file), nullptr) << file;

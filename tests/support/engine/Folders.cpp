@@ -1,6 +1,7 @@
 #include "support/engine/Folders.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,12 @@ fs::path screenshotPath(const std::string& name) {
     const fs::path path = buildFolder() / "screenshots" / (name + ".png");
     fs::create_directories(path.parent_path());
     return path;
+}
+
+void writeSparseFile(const fs::path& file, std::uintmax_t bytes) {
+    fs::remove(file);
+    std::ofstream{file};
+    fs::resize_file(file, bytes);
 }
 
 TemporaryFolder::TemporaryFolder() {

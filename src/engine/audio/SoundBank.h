@@ -8,12 +8,15 @@
 #include <unordered_map>
 
 #include "engine/audio/Sound.h"
+#include "engine/audio/decoding/EffectDecoder.h"
 
 namespace Engine {
 
 /// Decodes each effect once and keeps it. It needs the sound device to be open for as long as it exists.
 class SoundBank {
 public:
+    SoundBank();
+
     /// Null, with a log line the first time, when the file is missing or damaged.
     const Sound* load(const std::string& name);
     void loadInBackground(const std::string& name);
@@ -21,6 +24,7 @@ public:
 private:
     void work(const std::stop_token& stop);
 
+    const EffectDecoder decoder_;
     std::mutex mutex_;
     /// By absolute path, or by name for a missing file. A failure is kept as an empty sound.
     std::unordered_map<std::string, Sound> sounds_;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/decoding/PcmSource.h"
+
+namespace Engine {
+
+/// Ogg Opus, decoded by libopusfile, always as stereo at 48 kHz. A few bytes of a compressed file can stand for hours
+/// of sound, so it is decoded only as far as it is read. Null when the file is damaged.
+std::unique_ptr<PcmSource> openOpus(FileBytes file);
+
+}  // namespace Engine

@@ -123,10 +123,29 @@ int aiffRate(const Reader& file, std::size_t at) {
 }  // namespace
 
 std::unique_ptr<PcmSource> openWave(FileBytes file) {
+    // SDL sets aside as many bytes as a chunk claims before it reads them, so no claim may pass the end of the file.
+    std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    constexpr std::size_t kChunkHeader = 8;
+    const auto claimAtMost = [&](std::size_t at, std::size_t most) {
+        const std::size_t claimed = Reader(bytes).little(at, 4);
+        for (std::size_t index = 0; index < 4 && claimed > most; ++index) {
+            bytes[at + index] = static_cast<std::uint8_t>(most >> (8 * index) & 0xFFU);
+        }
+        return std::min(claimed, most);
+    };
+    if (bytes.size() >= kChunkHeader) {
+        claimAtMost(4, bytes.size() - kChunkHeader);
+    }
+    constexpr std::size_t kFirstChunk = 12;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= bytes.size();) {
+        const std::size_t size = claimAtMost(at + 4, bytes.size() - at - kChunkHeader);
+        at += kChunkHeader + size + (size & 1U);  // chunks are padded to an even length
+    }
+
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &samples, &length) ==
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples, &length) ==
         nullptr) {
         return nullptr;
     }

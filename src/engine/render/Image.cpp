@@ -36,10 +36,10 @@ void appendBytes(png_structp png, png_bytep source, std::size_t count) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(source), count);
 }
 
-/// Tells the decoder, through the error pointer, why a picture was refused.
+/// Whether the picture may be decoded, as its header alone tells. A refusal reaches `decode` through the error pointer.
 bool hasRoomFor(png_structp png, png_infop info) {
-    const bool fits =
-        static_cast<std::size_t>(png_get_image_width(png, info)) * png_get_image_height(png, info) <= Image::kLargestArea;
+    const bool fits = static_cast<std::size_t>(png_get_image_width(png, info)) * png_get_image_height(png, info) <=
+                      Image::kLargestArea;
     *static_cast<bool*>(png_get_error_ptr(png)) = !fits;
     return fits;
 }

@@ -297,7 +297,7 @@ void TintWellPageLayer::drawStroke(const Touch& touch, Engine::Color3 tint) {
 }
 
 void TintWellPageLayer::onBucketTouchBegan(const Touch& touch) {
-    if (canvasGeometrySprite_) {
+    if (canvas_ && canvasGeometrySprite_) {
         // A fill that still waits gives way. The snapshot of this tap, taken already, shows the canvas without it.
         waitingFill_ = Fill{canvasGeometrySprite_->convertToNodeSpace(touch.location), Engine::withAlpha(colorInUse_)};
         if (!lastFill_) {

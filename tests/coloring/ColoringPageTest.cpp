@@ -3,6 +3,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -46,6 +47,7 @@ constexpr const char* kBluePen = "2f6fed";
 // Places in the cat's picture, from its centre
 constexpr Vec2 kForehead{0, 50};
 constexpr Vec2 kSky{-90, 130};
+constexpr Vec2 kBelly{0, -70};
 
 class ColoringPage : public AppTest {
 protected:
@@ -94,6 +96,27 @@ TEST_F(ColoringPage, TwoFillsBothStayAndADragAddsNothing) {
     drag(place(kSky), place(kForehead));
     EXPECT_EQ(colorAt(kForehead), kRed);
     EXPECT_EQ(colorAt(kSky), kBlue);
+}
+
+TEST_F(ColoringPage, BucketTapsFasterThanFramesFillOnceAFrameAndTheLastOneWins) {
+    launchOn();
+    for (const Vec2 where : {kSky, kForehead, kBelly}) {
+        Engine::EventDispatcher::get().dispatchTouch(Engine::TouchPhase::Began, 0, place(where));
+        Engine::EventDispatcher::get().dispatchTouch(Engine::TouchPhase::Ended, 0, place(where));
+    }
+    stepFrames(2);
+    EXPECT_EQ(colorAt(kSky), kRed);
+    EXPECT_EQ(colorAt(kForehead), kPaper);
+    EXPECT_EQ(colorAt(kBelly), kRed);
+    EXPECT_EQ(page().undoStack().size(), 3U);
+}
+
+TEST_F(ColoringPage, TheMaskIsReadOnceForThePage) {
+    launchOn();
+    tap(place(kSky));
+    removeAsset("ipad/app/pictures/cat_back.png");
+    tap(place(kForehead));
+    EXPECT_EQ(colorAt(kForehead), kRed);
 }
 
 TEST_F(ColoringPage, BrushLeavesAnUnbrokenLineAtAnySpeedAndTheEraserWhitensIt) {
@@ -309,6 +332,31 @@ TEST_F(ColoringPage, WithoutItsFolderASaveIsLoggedAndLeavesNoMark) {
     EXPECT_FALSE(SavedPictures::isSaved(kCat));
 }
 
+TEST_F(ColoringPage, ASavedPictureThatCannotBeReadIsKeptAndSaysWhy) {
+    launchOnBlankPage();
+    const std::string file = SavedPictures::pathOf(kCat);
+    const std::array<std::pair<const char*, std::function<void()>>, 2> unreadable{{
+        {"is damaged", [&] { std::ofstream(file) << "no picture"; }},
+        {"is too large to decode", [&] { ASSERT_TRUE(Image(4097, 4096).save(file)); }},
+    }};
+    std::filesystem::create_directory(dataFolder() / "colored_images");
+    for (const auto& [why, write] : unreadable) {
+        SCOPED_TRACE(why);
+        write();
+        const auto before = Engine::Files::read(file);
+        forgetLog();
+        openPicture();
+        EXPECT_TRUE(isBlank());
+        tap(place(kSky));
+        choose("save");
+        EXPECT_TRUE(says("This picture cannot be saved"));
+        EXPECT_EQ(Engine::Files::read(file), before);
+        EXPECT_EQ(timesLogged(why), 1);
+        EXPECT_EQ(timesLogged("Kept the saved picture " + file), 1);
+        leave();
+    }
+}
+
 TEST_F(ColoringPage, HostileAddressesWriteOnlyIntoTheFolderAndCanBeLeft) {
     using namespace std::string_literals;
     launchOnBlankPage();
@@ -503,6 +551,40 @@ protected:
     ColoringLayout() : ColoringPage(GetParam()) {}
 };
 ON_EVERY_SCREEN(ColoringLayout);
+
+/// The smallest and the extreme windows that the launcher takes, and the one with the widest canvas that a texture
+/// holds: 8189 x 766 pixels. The widest of all has no canvas, as no texture would hold its paper.
+constexpr std::array<std::pair<Engine::Size, bool>, 4> kWindows{
+    {{{64, 64}, true}, {{64, 8192}, true}, {{8192, 746}, true}, {{8192, 64}, false}}};
+
+class ColoringInAnyWindow : public ColoringPage, public testing::WithParamInterface<std::pair<Engine::Size, bool>> {
+protected:
+    ColoringInAnyWindow() : ColoringPage(GetParam().first) {}
+};
+INSTANTIATE_TEST_SUITE_P(Windows, ColoringInAnyWindow, testing::ValuesIn(kWindows), [](const auto& window) {
+    return EveryScreenTest::nameOf({window.param.first, 0});
+});
+
+// No canvas is wider than a texture side, and every window gives the same height, so this is the largest picture that
+// any window can save for any other.
+TEST_P(ColoringInAnyWindow, ThePictureThatAnyWindowSavesReadsBackWhole) {
+    launchOn();
+    ASSERT_EQ(page().canvas() != nullptr, GetParam().second);
+    if (!GetParam().second) {
+        choose("save");
+        EXPECT_FALSE(SavedPictures::isSaved(kCat));
+        return;
+    }
+    const Image widest(Image::kLongestSide, canvas().height(), kBlue);
+    EXPECT_LE(widest.pixelCount(), Image::kLargestArea);
+    leave();
+    ASSERT_TRUE(SavedPictures::save(kCat, widest));
+    openPicture();
+    EXPECT_TRUE(canvas() == widest);
+    choose("save");
+    EXPECT_TRUE(says("Image saved successfully"));
+    EXPECT_TRUE(Image::load(SavedPictures::pathOf(kCat)) == widest);
+}
 
 TEST_P(ColoringLayout, ControlsFitAndTheBucketHitsWhatIsTapped) {
     launchOn();

@@ -112,18 +112,37 @@ public:
         open(coloringAddress());
         const auto* const page = find<ZanuApp::Page::TintWellPageLayer>();
         ASSERT_NE(page, nullptr);
-        const Engine::Vec2 centre = centreOf(page->canvas()->sprite());
-        tap(centre);
-        click(findBySelector("brush"));
-        const Engine::Image before = page->canvas()->read();
-        drag(centre, centre + Engine::Vec2{-150, 100}, 2);
-        EXPECT_FALSE(page->canvas()->read() == before) << "the brush does not paint";
-        click(findBySelector("save"));
+        ASSERT_NO_FATAL_FAILURE(colorAndSave(*page));
         EXPECT_TRUE(Engine::Image::load(SavedPictures::pathOf(kPicture)) == page->canvas()->read());
         leaveForPiano();
     }
 
+    /// The same, on a page whose saved picture cannot be read: that file stays as it is.
+    void visitColoringAndKeepTheSavedPicture() {
+        const fs::path file = SavedPictures::pathOf(kPicture);
+        const auto written = fs::last_write_time(file);
+        open(coloringAddress());
+        const auto* const page = find<ZanuApp::Page::TintWellPageLayer>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NO_FATAL_FAILURE(colorAndSave(*page));
+        EXPECT_NE(findByText("This picture cannot be saved"), nullptr);
+        EXPECT_EQ(fs::last_write_time(file), written);
+        EXPECT_EQ(timesLogged("Kept the saved picture " + file.string()), 1);
+        leaveForPiano();
+    }
+
 private:
+    void colorAndSave(const ZanuApp::Page::TintWellPageLayer& page) {
+        ASSERT_NE(page.canvas(), nullptr);
+        const Engine::Vec2 centre = centreOf(page.canvas()->sprite());
+        tap(centre);
+        click(findBySelector("brush"));
+        const Engine::Image before = page.canvas()->read();
+        drag(centre, centre + Engine::Vec2{-150, 100}, 2);
+        EXPECT_FALSE(page.canvas()->read() == before) << "the brush does not paint";
+        click(findBySelector("save"));
+    }
+
     void playPiano() {
         forgetEffects();
         tap(findAll<ZanuApp::Controls::PianoKeySprite>().at(2));
@@ -243,12 +262,16 @@ TEST_F(DamagedDatabase, WithWrongTypesInItsJson) {
     });
 }
 
-TEST_P(DamagedData, SavedPictureGivesWayToANewOne) {
+TEST_P(DamagedData, SavedPictureIsKeptUnlessItIsGone) {
     launch();
     ASSERT_TRUE(SavedPictures::save(kPicture, Engine::Image::load(kPicture).value()));
     spoil(SavedPictures::pathOf(kPicture), GetParam());
     visitPanorama();
-    visitColoring();
+    if (GetParam() == Damage::Missing) {
+        visitColoring();
+    } else {
+        visitColoringAndKeepTheSavedPicture();
+    }
 }
 
 TEST_P(DamagedData, CacheFileGivesWayToTheShippedOne) {

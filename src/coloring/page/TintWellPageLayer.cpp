@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "coloring/SavedPictures.h"
-#include "coloring/pixels/FloodFillUtilities.h"
 #include "coloring/toolbox/ColoringToolBox.h"
 #include "coloring/toolbox/TintWellEvents.h"
 #include "core/sound/AudioManager.h"
@@ -14,7 +14,9 @@
 #include "core/util/Screen.h"
 #include "core/util/Text.h"
 #include "core/util/Url.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/Files.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
@@ -53,6 +55,8 @@ constexpr float kFrameWidth = 0.5F;
 constexpr float kDotSpacing = 1;
 /// An upright sprite is moved onto whole pixels, which would fray a stroke's edges. A turned one lies where it is put.
 constexpr float kDotRotation = 45;
+constexpr const char* kFillTimer = "waitingFill";
+constexpr const char* kUnsavableMessage = "This picture cannot be saved";
 
 struct Handler {
     const char* event;
@@ -112,13 +116,6 @@ std::string soundFileNameOf(std::string_view imgUri) {
     return std::string(name.substr(0, name.rfind('.'))) + ".mp3";
 }
 
-/// The mask's pixel under a point of a sheet that lies where the mask does.
-Common::Coordinate maskPixelAt(Vec2 point, Size sheet, const Engine::Image& mask) {
-    const float pixelsPerPoint = static_cast<float>(mask.width()) / sheet.width;
-    return {static_cast<int>(pixelsPerPoint * std::trunc(point.x)),
-            static_cast<int>(pixelsPerPoint * std::trunc(sheet.height - point.y))};
-}
-
 }  // namespace
 
 TintWellPageLayer* TintWellPageLayer::create(const std::string& pageUri) {
@@ -131,7 +128,8 @@ TintWellPageLayer::TintWellPageLayer(const std::string& pageUri)
       outlineImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + ".png"),
       maskImagePath_(Utilities::getFileNameWithoutExtension(imgUri_, "png") + "_back.png"),
       soundFileName_(soundFileNameOf(imgUri_)),
-      brushSprite_(Sprite::create(ColoringToolBox::brushImageOf(ColoringToolBox::kFirstBrushSize))) {}
+      brushSprite_(Sprite::create(ColoringToolBox::brushImageOf(ColoringToolBox::kFirstBrushSize))),
+      fillMask_(maskImagePath_) {}
 
 TintWellPageLayer::~TintWellPageLayer() {
     for (const std::string& image : {outlineImagePath_, maskImagePath_, std::string(kCanvasImage)}) {
@@ -210,6 +208,9 @@ div* TintWellPageLayer::createColoringArea() {
     // A picture saved in a wider window keeps its sides, out of sight, or the next save would cut them off.
     std::optional<Engine::Image> saved =
         SavedPictures::isSaved(imgUri_) ? Engine::Image::load(getLocalImageUri()) : std::nullopt;
+    if (!saved && Engine::Files::exists(getLocalImageUri())) {
+        unreadableSave_ = getLocalImageUri();
+    }
     const float savedWidth = saved ? static_cast<float>(saved->width()) / pixelsPerPoint : 0;
     canvas_ = Engine::Canvas::create({std::max(inner.width, savedWidth), inner.height});
     if (canvas_) {
@@ -245,6 +246,9 @@ bool TintWellPageLayer::beginTouch(const Touch& touch) {
     if (toolBox_->containsWorldPoint(touch.location)) {
         // The pens' scroll view reaches over the paper's edge, and would take an upright stroke for a drag.
         Engine::EventDispatcher::get().takeOverTouch(touch.id, touchListener_);
+    }
+    if (toolInUse_ != ColoringToolBox::bucketToolSelector) {
+        drawWaitingFill();  // before the snapshot, which is to show it
     }
     saveImageInBuffer(undoStack_);
     if (const ToolUse* const use = useOf(toolInUse_)) {
@@ -293,14 +297,27 @@ void TintWellPageLayer::drawStroke(const Touch& touch, Engine::Color3 tint) {
 }
 
 void TintWellPageLayer::onBucketTouchBegan(const Touch& touch) {
-    std::optional<Engine::Image> mask = canvasGeometrySprite_ ? getImageData() : std::nullopt;
-    if (mask) {
-        const Vec2 point = canvasGeometrySprite_->convertToNodeSpace(touch.location);
-        Common::FloodFillUtilities(mask->data(), mask->height(), mask->width())
-            .floodFill(maskPixelAt(point, canvasGeometrySprite_->contentSize(), *mask), Engine::withAlpha(colorInUse_));
-        drawImage(std::move(mask));
+    if (canvas_ && canvasGeometrySprite_) {
+        // A fill that still waits gives way. The snapshot of this tap, taken already, shows the canvas without it.
+        waitingFill_ = Fill{canvasGeometrySprite_->convertToNodeSpace(touch.location), Engine::withAlpha(colorInUse_)};
+        if (!lastFill_) {
+            drawWaitingFill();
+        } else {
+            schedule(kFillTimer, 0, [this](float /*seconds*/) {
+                if (!lastFill_) {
+                    drawWaitingFill();
+                }
+            });
+        }
     }
     AudioManager::getInstance()->playAudioFromId("ploop");
+}
+
+void TintWellPageLayer::drawWaitingFill() {
+    unschedule(kFillTimer);
+    if (const std::optional<Fill> fill = std::exchange(waitingFill_, std::nullopt)) {
+        lastFill_ = drawImage(fillMask_.filledAt(fill->point, canvasGeometrySprite_->contentSize(), fill->color));
+    }
 }
 
 std::optional<Engine::Image> TintWellPageLayer::getImageData() const {
@@ -311,10 +328,12 @@ std::optional<Engine::Image> TintWellPageLayer::getImageData() const {
     return mask;
 }
 
-void TintWellPageLayer::drawImage(std::optional<Engine::Image> image) {
-    if (image) {
-        visitSpriteOntoCanvas(Sprite::create(Engine::Texture::create(std::move(*image))));
+Engine::Texture* TintWellPageLayer::drawImage(std::optional<Engine::Image> image) {
+    Engine::Texture* const texture = image ? Engine::Texture::create(std::move(*image)) : nullptr;
+    if (texture) {
+        visitSpriteOntoCanvas(Sprite::create(texture));
     }
+    return texture;
 }
 
 void TintWellPageLayer::visitSpriteOntoCanvas(Sprite* sprite) {
@@ -343,6 +362,7 @@ void TintWellPageLayer::saveImageInBuffer(SnapshotStack& stack) {
 }
 
 void TintWellPageLayer::restore(SnapshotStack& from, SnapshotStack& other, const char* emptyMessage) {
+    drawWaitingFill();
     if (from.empty()) {
         Utilities::showMessage(emptyMessage);
         return;
@@ -352,12 +372,19 @@ void TintWellPageLayer::restore(SnapshotStack& from, SnapshotStack& other, const
 }
 
 void TintWellPageLayer::clearCanvas() {
+    drawWaitingFill();
     if (canvas_) {
         canvas_->clear();
     }
 }
 
 void TintWellPageLayer::saveCanvas() {
+    if (!unreadableSave_.empty()) {
+        Engine::log("Kept the saved picture %s, which could not be read, in place of saving over it",
+                    unreadableSave_.c_str());
+        Utilities::showMessage(kUnsavableMessage);
+        return;
+    }
     if (canvas_ && SavedPictures::save(imgUri_, canvas_->read())) {
         Utilities::showMessage("Image saved successfully");
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "coloring/page/FillMask.h"
 #include "coloring/page/SnapshotStack.h"
 #include "engine/input/Listeners.h"
 #include "engine/render/ColorLayer.h"
@@ -20,6 +21,10 @@ namespace ZanuApp::Page {
 
 /// The coloring page: a canvas under a picture's outline, with the tool box beside it. The address's "imgUri" names the
 /// outline, and the bucket finds its regions in the mask of the same name with "_back" added.
+///
+/// A fill is drawn at once, unless the one before is still to be drawn: then it waits for that frame, and a later tap
+/// takes its place, so that taps faster than a large picture can be filled never pile up. Whatever else draws into the
+/// canvas draws a waiting fill first.
 class TintWellPageLayer : public Engine::ColorLayer {
 public:
     static TintWellPageLayer* create(const std::string& pageUri);
@@ -46,6 +51,7 @@ public:
     void onBrushTouchEnd(const Engine::Touch& /*touch*/) {}
     void onEraserTouchBegan(const Engine::Touch& touch) { onBrushTouchBegan(touch); }
     void onEraserTouchMove(const Engine::Touch& touch) { drawStroke(touch, Engine::kWhite); }
+    /// Plays its sound whether or not anything is filled.
     void onBucketTouchBegan(const Engine::Touch& touch);
     /// Draws the sprite centred on the canvas.
     void visitSpriteOntoCanvas(Engine::Sprite* sprite);
@@ -66,6 +72,7 @@ public:
     void undo() { restore(undoStack_, redoStack_, "No undo available"); }
     void redo() { restore(redoStack_, undoStack_, "No redo available"); }
     void clearCanvas();
+    /// Refused, with a word to the child, while a saved picture that could not be read is there, so that it is kept.
     void saveCanvas();
     std::string getLocalImageUri() const;
 
@@ -78,7 +85,9 @@ private:
     void moveTouch(const Engine::Touch& touch);
     void drawDot(Engine::Vec2 point, Engine::Color3 tint);
     void drawStroke(const Engine::Touch& touch, Engine::Color3 tint);
-    void drawImage(std::optional<Engine::Image> image);
+    /// Returns the texture, which may be null.
+    Engine::Texture* drawImage(std::optional<Engine::Image> image);
+    void drawWaitingFill();
     void restore(SnapshotStack& from, SnapshotStack& other, const char* emptyMessage);
 
     std::string imgUri_;
@@ -102,6 +111,18 @@ private:
 
     SnapshotStack undoStack_;
     SnapshotStack redoStack_;
+
+    /// A tap of the bucket, in the space of `canvasGeometrySprite_`.
+    struct Fill {
+        Engine::Vec2 point;
+        Engine::Color4 color;
+    };
+    FillMask fillMask_;
+    std::optional<Fill> waitingFill_;
+    /// Alive until the frame that draws it has gone.
+    Engine::Weak<Engine::Texture> lastFill_;
+    /// The file of a saved picture that is there but could not be read: too large, or damaged.
+    std::string unreadableSave_;
 };
 
 }  // namespace ZanuApp::Page

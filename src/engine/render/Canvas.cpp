@@ -15,7 +15,8 @@ bool Canvas::init(Size size) {
     const float scale = View::get().contentScale();
     const Size pixels{std::round(size.width * scale), std::round(size.height * scale)};
     const auto fits = [](float side) { return side >= 1 && side <= Image::kLongestSide; };
-    if (!fits(pixels.width) || !fits(pixels.height)) {
+    if (!fits(pixels.width) || !fits(pixels.height) ||
+        static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) > Image::kLargestArea) {
         return false;
     }
     size_ = size;

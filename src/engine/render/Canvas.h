@@ -8,7 +8,7 @@ namespace Engine {
 /// centred on the node's own origin, so place the canvas where its centre belongs. Its texture is upright.
 class Canvas : public Node {
 public:
-    /// Null for an empty size, or one larger than a texture can be.
+    /// Null for an empty size, or one larger than a texture or an image can be.
     static Canvas* create(Size size);
     bool init(Size size);
 

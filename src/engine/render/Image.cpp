@@ -36,11 +36,22 @@ void appendBytes(png_structp png, png_bytep source, std::size_t count) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(source), count);
 }
 
+/// Whether the picture may be decoded, as its header alone tells. A refusal reaches `decode` through the error pointer.
+bool hasRoomFor(png_structp png, png_infop info) {
+    const bool fits = static_cast<std::size_t>(png_get_image_width(png, info)) * png_get_image_height(png, info) <=
+                      Image::kLargestArea;
+    *static_cast<bool*>(png_get_error_ptr(png)) = !fits;
+    return fits;
+}
+
 bool readSize(png_structp png, png_infop info, Size& size) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
     png_read_info(png, info);
+    if (!hasRoomFor(png, info)) {
+        return false;
+    }
     size = {static_cast<float>(png_get_image_width(png, info)), static_cast<float>(png_get_image_height(png, info))};
     return true;
 }
@@ -50,6 +61,9 @@ bool readPng(png_structp png, png_infop info, Image& image) {
         return false;
     }
     png_read_info(png, info);
+    if (!hasRoomFor(png, info)) {
+        return false;
+    }
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -84,8 +98,9 @@ bool writePng(png_structp png, png_infop info, const Image& image) {
 }
 
 template <class Result>
-std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, png_infop, Result&)) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
+std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, png_infop, Result&),
+                             bool& tooManyPixels) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &tooManyPixels, jumpBack, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &bytes, takeBytes);
     png_set_user_limits(png, Image::kLongestSide, Image::kLongestSide);
@@ -99,10 +114,15 @@ std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, p
 template <class Result>
 std::optional<Result> decodeFile(const std::string& file, bool (*read)(png_structp, png_infop, Result&)) {
     bool tooLarge = false;
+    bool tooManyPixels = false;
     const auto bytes = Files::read(file, Files::kLargestDataFile, &tooLarge);
-    auto result = bytes ? decode(*bytes, read) : std::nullopt;
+    auto result = bytes ? decode(*bytes, read, tooManyPixels) : std::nullopt;
     if (!result) {
-        log("The image \"%s\" is %s", file.c_str(), bytes ? "damaged" : tooLarge ? "too large to read" : "missing");
+        const char* const reason = tooManyPixels ? "too large to decode"
+                                   : bytes       ? "damaged"
+                                   : tooLarge    ? "too large to read"
+                                                 : "missing";
+        log("The image \"%s\" is %s", file.c_str(), reason);
     }
     return result;
 }

@@ -16,13 +16,18 @@ namespace Engine {
 class Image {
 public:
     static constexpr int kLongestSide = 8192;
+    /// The most pixels that a picture may have: 64 MB in RGBA. A canvas may have no more either, so whatever is saved
+    /// from one reads back. The largest that a page makes, `kLongestSide` wide and the window's 320 points high at the
+    /// largest content scale, has little more than half as many; a shipped picture has 1536 x 768.
+    static constexpr std::size_t kLargestArea = std::size_t{4096} * 4096;
 
     Image() = default;
     /// Every byte starts at 0.
     Image(int width, int height, bool hasAlpha = true);
     Image(int width, int height, Color4 fill);
 
-    /// Nothing, and one log line, when the file is missing or damaged.
+    /// Nothing, and one log line, when the file is missing or damaged, or holds more than `kLargestArea` pixels, which
+    /// is seen before any of them is allocated.
     static std::optional<Image> load(const std::string& file);
     /// The same for its width and height in pixels, which are read without decoding the picture.
     static std::optional<Size> measure(const std::string& file);

@@ -37,9 +37,12 @@ std::unique_ptr<VideoStream> openStream(const std::string& file) {
         log("Cannot play the video %s: %s", file.c_str(), dlerror());
         return nullptr;
     }
-    std::unique_ptr<VideoStream> stream(reinterpret_cast<decltype(&openVideoStream)>(entry)(path.c_str()));
+    VideoRefusal refusal = VideoRefusal::Damaged;
+    std::unique_ptr<VideoStream> stream(
+        reinterpret_cast<decltype(&openVideoStream)>(entry)(path.c_str(), Image::kLargestArea, &refusal));
     if (!stream) {
-        log("Cannot play the video %s: it is damaged", file.c_str());
+        log("Cannot play the video %s: %s", file.c_str(),
+            refusal == VideoRefusal::TooLarge ? "its frames are too large" : "it is damaged");
     }
     return stream;
 }

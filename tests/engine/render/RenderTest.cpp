@@ -94,6 +94,16 @@ TEST_F(Images, AMissingOrDamagedFileGivesNoSpriteAndOneLogLine) {
     EXPECT_FALSE(Image().save(dataFolder() / "nothing.png"));
 }
 
+TEST_F(Images, UpToTheLargestAreaAreReadAndLargerOnesAreRefusedByTheirHeader) {
+    const Image widest(Image::kLongestSide, static_cast<int>(Image::kLargestArea / Image::kLongestSide));
+    writeImage("widest.png", widest);
+    writeImage("crowded.png", Image(4097, 4096));
+    EXPECT_TRUE(Image::load("widest.png") == widest);
+    EXPECT_FALSE(Image::load("crowded.png").has_value());
+    EXPECT_FALSE(Image::measure("crowded.png").has_value());
+    EXPECT_EQ(timesLogged("The image \"crowded.png\" is too large to decode"), 2);
+}
+
 TEST_F(Drawing, ASpriteShowsUprightAndFollowsFlipTurnAndTextureRect) {
     const Vec2 centre{100, 50};
     Sprite* sprite = show(at(centre, spriteOf(quarters())));
@@ -288,6 +298,8 @@ TEST_F(Canvases, OneSpriteStampsManyTimesAndShowsOnlyAfterTheFrame) {
     EXPECT_TRUE(canvas->read() == Image(80, 40));
     EXPECT_EQ(Canvas::create({0, 10}), nullptr);
     EXPECT_EQ(Canvas::create({1e6F, 10}), nullptr);
+    EXPECT_EQ(Canvas::create({Image::kLongestSide / 2.0F, Image::kLargestArea / Image::kLongestSide / 2.0F + 1}),
+              nullptr);  // sides that a texture takes, and a picture larger than may be read back
 }
 
 TEST_F(Canvases, APictureSavedAndDrawnBackIsUnchanged) {

@@ -81,11 +81,18 @@ TEST_F(Video, LoadsItsDecoderOnlyToPlayAndMayGoMidway) {
 TEST_F(Video, AFileThatCannotBePlayedGivesOneLogLine) {
     writeAsset("text.mp4", "no video");
     writeAsset("cut.mp4", Files::read(kSplash).value_or("").substr(0, 600));
-    for (const char* file : {"missing.mp4", "text.mp4", "cut.mp4"}) {
+    // One frame with more pixels than a picture may have
+    const std::string command =
+        "ffmpeg -v error -f lavfi -i color=red:4098x4096 -frames:v 1 -pix_fmt rgb24 -c:v png "
+        "-compression_level 1 -pred none " +
+        assetPathToWrite("crowded.mkv").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* file : {"missing.mp4", "text.mp4", "cut.mp4", "crowded.mkv"}) {
         EXPECT_FALSE(play(file)->isPlaying()) << file;
         stepFrames(2);
         EXPECT_EQ(timesLogged(file), 1) << file;
     }
+    EXPECT_EQ(timesLogged("crowded.mkv: its frames are too large"), 1);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ using Owned = std::unique_ptr<T, Free>;
 /// Stays one frame ahead of the one that shows, which tells when that one's time is up.
 class DecodedStream : public VideoStream {
 public:
+    explicit DecodedStream(std::size_t largestArea) : largestArea_(largestArea) {}
+
     bool open(const char* path) {
         if (!openDecoder(path) || !packet_ || !shown_ || !next_ || !rgba_ || !decodeNext()) {
             return false;
@@ -44,6 +46,8 @@ public:
     int width() const override { return rgba_->width; }
     int height() const override { return rgba_->height; }
     bool hasEnded() const override { return ended_; }
+    /// Whether `open` refused the frames' size.
+    bool isTooLarge() const { return tooLarge_; }
 
     bool advanceTo(double seconds) override {
         bool changed = false;
@@ -85,9 +89,20 @@ private:
             return false;
         }
         track_ = file->streams[index];
+        tooLarge_ = !fits(track_->codecpar->width, track_->codecpar->height);
+        if (tooLarge_) {
+            return false;
+        }
         decoder_.reset(avcodec_alloc_context3(codec));
-        return decoder_ && avcodec_parameters_to_context(decoder_.get(), track_->codecpar) >= 0 &&
-               avcodec_open2(decoder_.get(), codec, nullptr) >= 0;
+        if (!decoder_ || avcodec_parameters_to_context(decoder_.get(), track_->codecpar) < 0) {
+            return false;
+        }
+        decoder_->max_pixels = static_cast<std::int64_t>(largestArea_);  // so a frame that grows later is damage
+        return avcodec_open2(decoder_.get(), codec, nullptr) >= 0;
+    }
+
+    bool fits(int width, int height) const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= largestArea_;
     }
 
     /// False at the end of the file, and where it is damaged.
@@ -116,6 +131,8 @@ private:
                av_q2d(track_->time_base);
     }
 
+    std::size_t largestArea_;
+    bool tooLarge_ = false;
     Owned<AVFormatContext> file_;
     const AVStream* track_ = nullptr;
     Owned<AVCodecContext> decoder_;
@@ -130,10 +147,14 @@ private:
 
 }  // namespace
 
-VideoStream* openVideoStream(const char* path) {
+VideoStream* openVideoStream(const char* path, std::size_t largestArea, VideoRefusal* refusal) {
     av_log_set_level(AV_LOG_QUIET);  // the player reports a failure itself
-    auto stream = std::make_unique<DecodedStream>();
-    return stream->open(path) ? stream.release() : nullptr;
+    auto stream = std::make_unique<DecodedStream>(largestArea);
+    if (stream->open(path)) {
+        return stream.release();
+    }
+    *refusal = stream->isTooLarge() ? VideoRefusal::TooLarge : VideoRefusal::Damaged;
+    return nullptr;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -22,7 +23,16 @@ public:
     virtual void copyFrame(std::uint8_t* pixels) = 0;
 };
 
-/// The module's one entry point. The caller owns the stream, which is null when the file holds no readable video.
-extern "C" [[gnu::visibility("default")]] VideoStream* openVideoStream(const char* path);
+/// Why a file gave no stream.
+enum class VideoRefusal : std::uint8_t {
+    Damaged,   ///< or holds no video
+    TooLarge,  ///< its frames have more pixels than the caller takes
+};
+
+/// The module's one entry point. The caller owns the stream, which is null when the file holds no readable video or
+/// when its frames have more than `largestArea` pixels, which is seen before any frame is decoded; `refusal` then says
+/// which.
+extern "C" [[gnu::visibility("default")]] VideoStream* openVideoStream(const char* path, std::size_t largestArea,
+                                                                       VideoRefusal* refusal);
 
 }  // namespace Engine

@@ -18,11 +18,17 @@ namespace {
 constexpr float kLongestStepSeconds = 0.1F;  // after a stall, animations go on from where they were
 
 /// Left to itself the allocator hands each picture's buffer back to the system, and mapping fresh pages for the next
-/// one takes longer than decoding it.
+/// one takes longer than decoding it: a bucket tap takes half as long again. So a page reuses what it freed, and gives
+/// it all back when it goes.
 void keepFreedMemoryForReuse() {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+}
+
+/// Freed blocks inside the heap, which the allocator would keep for good. It takes under a millisecond.
+void returnFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace
@@ -56,6 +62,10 @@ bool Host::runFrame(Drawing drawing) {
     if (!stage.isAnimating()) {
         return false;
     }
+    if (std::exchange(sceneHasChanged_, false)) {
+        // A frame late, once the new page has shown and holds what it needs.
+        returnFreedMemory();
+    }
 
     const Weak<Scene> sceneBefore = stage.runningScene();
     stage.update(std::min(step.count(), kLongestStepSeconds));
@@ -65,6 +75,7 @@ bool Host::runFrame(Drawing drawing) {
 
     if (stage.runningScene() != sceneBefore.get()) {
         lastFrame_ = Clock::now();  // the time that a scene took to load is no part of its own
+        sceneHasChanged_ = true;
     }
     return drawn;
 }
@@ -77,6 +88,7 @@ void Host::enterBackground() {
     if (Application* application = Application::current()) {
         application->onEnterBackground();
     }
+    returnFreedMemory();  // an app in the background is the first that the system ends for want of memory
 }
 
 void Host::enterForeground() {

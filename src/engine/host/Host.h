@@ -37,6 +37,8 @@ public:
 private:
     Clock::TimePoint lastFrame_;
     bool inBackground_ = false;
+    /// In the last frame, so the old scene's memory is free.
+    bool sceneHasChanged_ = false;
 };
 
 }  // namespace Engine

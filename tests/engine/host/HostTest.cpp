@@ -1,7 +1,11 @@
+#include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest-spi.h>
+#include <unistd.h>
 
 #include "engine/host/Application.h"
 #include "engine/host/FrameLoop.h"
@@ -133,6 +137,39 @@ TEST_F(HostedApp, NeitherAStallNorALoadMakesTimeLeap) {
     Stage::get().replaceScene(slow);
     stepFrames(2);
     EXPECT_NEAR(steps.back(), kFrameSeconds, 1e-4F);
+}
+
+/// As the system counts them.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+TEST_F(HostedApp, WhatAPageHeldGoesBackToTheSystemOnceItHasGone) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
+#endif
+    constexpr std::size_t kMegabyte = 1 << 20;
+    constexpr std::size_t kBlocks = 48 * 1024;  // of a kilobyte: small blocks, which the heap serves
+    struct FullScene : Scene {
+        std::vector<std::unique_ptr<char[]>> blocks;
+    };
+    auto* full = makePooled<FullScene>();
+    for (std::size_t block = 0; block < kBlocks; ++block) {
+        full->blocks.push_back(std::make_unique<char[]>(kMegabyte / 1024));
+    }
+    // Still in use after the page has gone, so that what the page freed lies inside the heap rather than at its end.
+    const auto outliving = std::make_unique<char[]>(kMegabyte / 1024);
+    Stage::get().replaceScene(full);
+    stepFrames();
+    const std::size_t held = residentBytes();
+
+    Stage::get().replaceScene(makePooled<Scene>());
+    stepFrames(2);
+    EXPECT_LT(residentBytes(), held - 40 * kMegabyte);
 }
 
 TEST_F(HostedApp, TheLoopKeepsToSixtyFramesASecondUntilTheWindowCloses) {

@@ -37,10 +37,9 @@ SteppedApp& SteppedApp::get() {
 SteppedApp::SteppedApp() : window_(openWindow()), host_(kWindowPixels) {
     Engine::Clock::advanceByHand({});
     Engine::Files::setAssetRoot(buildFolder() / "assets");
-    if (!Engine::Files::setWritableDirectory(dataFolder())) {
+    if (!Engine::Files::setWritableDirectory(dataFolder()) || !engineAppInit(nullptr)) {
         throw std::runtime_error("there is no folder for the app's data");
     }
-    engineAppInit(nullptr);
     if (!host_.launch("")) {
         throw std::runtime_error("the app could not start");
     }

@@ -58,8 +58,8 @@ bool save(const std::string& imgUri, const Engine::Image& picture) {
     return true;
 }
 
-void removeDrafts() {
-    Engine::Files::removeDrafts(folder(), ".png");  // as every picture's name ends
+void removeDrafts(const std::stop_token& stop) {
+    Engine::Files::removeDrafts(folder(), ".png", stop);  // as every picture's name ends
 }
 
 }  // namespace ZanuApp::Common::SavedPictures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 namespace Engine {
@@ -19,7 +20,8 @@ bool isSaved(const std::string& imgUri);
 /// Writes the file and sets the mark. A failure is logged, and leaves the earlier picture and its mark as they were.
 bool save(const std::string& imgUri, const Engine::Image& picture);
 
-/// Removes what saves that a kill cut short left in the folder, those of earlier versions too.
-void removeDrafts();
+/// Removes what saves that a kill cut short left in the folder, those of earlier versions too. Any thread may call it,
+/// and it ends early once `stop` is asked.
+void removeDrafts(const std::stop_token& stop = {});
 
 }  // namespace ZanuApp::Common::SavedPictures

@@ -42,10 +42,18 @@ TEST_F(Launcher, RefusesBadOptions) {
     }
 }
 
-TEST_F(Launcher, RefusesAnUnusableDataFolder) {
+TEST_F(Launcher, RefusesAFolderThatCannotKeepTheSettingsAndLeavesNoTrace) {
+    namespace fs = std::filesystem;
     std::ofstream(dataFolder()) << "a file";
-    spawn({"--data-dir", dataFolder() / "below"});
-    expectRefusal(dataFolder() / "below");
+    const fs::path made = dataFolder().parent_path() / "made";
+    // Too long a path for the database, though the folder can be made
+    const fs::path tooLong = made / std::string(200, 'a') / std::string(200, 'b') / std::string(100, 'c');
+    for (const fs::path& folder : {dataFolder() / "below", tooLong, fs::path("/proc")}) {
+        SCOPED_TRACE(folder);
+        spawn({"--data-dir", folder});
+        expectRefusal(folder);
+    }
+    EXPECT_FALSE(fs::exists(made));
 }
 
 TEST_F(Launcher, RefusesToRunWithoutADisplay) {

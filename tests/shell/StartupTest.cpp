@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Stage.h"
@@ -8,7 +10,9 @@
 #include "shell/ProtocolHandler.h"
 #include "shell/scenes/BaseLayer.h"
 #include "shell/scenes/HomePageScene.h"
+#include "shell/startup/DraftSweep.h"
 #include "support/app/AppTest.h"
+#include "support/engine/Folders.h"
 #include "support/engine/Recording.h"
 #include "ui/AssetStore.h"
 
@@ -99,6 +103,37 @@ TEST_F(Startup, BackDuringTheSplashQuits) {
     stepFrames();
     pressBack();
     EXPECT_TRUE(hasQuit());
+}
+
+TEST_F(Startup, DraftsGoOnceTheFirstFrameShowsAndOnlyFromTheAppsOwnFoldersThatAreNoLinks) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder elsewhere;
+    const auto leave = [](const fs::path& file) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "half";
+        return file;
+    };
+    const std::vector<fs::path> swept{leave(dataFolder() / "cached_files/123_ads.xlf.a1B2c3.draft"),
+                                      leave(dataFolder() / "training_data/A.json.Zz9yX0.draft")};
+    const std::vector<fs::path> kept{
+        leave(dataFolder() / "thesis.second.draft"), leave(dataFolder() / "notes.abcdef.draft"),
+        leave(elsewhere.path() / "precious.png.ABCDEF"), leave(elsewhere.path() / "cat.png.a1B2c3.draft")};
+    fs::create_directory_symlink(elsewhere.path(), dataFolder() / "colored_images");
+
+    launchApplication();
+    for (const fs::path& file : swept) {
+        EXPECT_TRUE(fs::exists(file)) << file << " before the first frame";
+    }
+    stepFrames(2);
+    DraftSweep::finish();
+    for (const fs::path& file : swept) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+        EXPECT_EQ(timesLogged("Removed " + file.string()), 1) << file;
+    }
+    for (const fs::path& file : kept) {
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+    EXPECT_EQ(timesLogged("Removed"), 2);
 }
 
 TEST_F(Startup, TheFactoryKnowsTheAppsNamesAndKeepsTheKindsOfCreatorApart) {

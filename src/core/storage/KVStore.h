@@ -14,6 +14,8 @@ public:
     KVStore();
 
     void initLocalStorage();
+    /// False when the storage could not be opened and written in the writable directory, which then has nothing of it.
+    bool isOpen() const { return storage_.isOpen(); }
     void release();
 
     /// False when the item could not be saved.

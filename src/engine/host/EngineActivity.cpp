@@ -37,10 +37,11 @@ void admitQuitSignals() {
 
 void run(JNIEnv* env) {
     Files::setAssetRoot(setting(LaunchSettings::kAssetRoot));
-    if (const std::string folder = setting(LaunchSettings::kDataFolder); !Files::setWritableDirectory(folder)) {
+    if (const std::string folder = setting(LaunchSettings::kDataFolder);
+        !Files::setWritableDirectory(folder) || !engineAppInit(env)) {
+        Files::removeFoldersMadeForWriting();
         throw std::runtime_error("cannot keep data in " + folder);
     }
-    engineAppInit(env);
 
     Window window(setting(LaunchSettings::kTitle),
                   {std::stof(setting(LaunchSettings::kWidth)), std::stof(setting(LaunchSettings::kHeight))});

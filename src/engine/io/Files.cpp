@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +25,7 @@ struct Places {
     std::string assetRoot;
     std::vector<std::string> searchPaths;
     std::string writableDirectory;
+    std::vector<std::filesystem::path> madeForWriting;  // the deepest first
 };
 
 Places& places() {
@@ -37,6 +40,29 @@ std::string asFolder(const std::string& path) {
 std::string asAbsoluteFolder(const std::string& path) {
     std::error_code error;
     return asFolder(std::filesystem::absolute(path, error).lexically_normal());
+}
+
+/// The folders that making this one would make, the deepest first.
+std::vector<std::filesystem::path> missingFolders(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path at = fs::absolute(folder, error).lexically_normal();
+    if (!at.has_filename()) {
+        at = at.parent_path();  // from a trailing slash
+    }
+    std::vector<fs::path> missing;
+    for (; at.has_relative_path() && !fs::exists(fs::symlink_status(at, error)); at = at.parent_path()) {
+        missing.push_back(at);
+    }
+    return missing;
+}
+
+void removeEmptyFolders(const std::vector<std::filesystem::path>& folders) {
+    for (const std::filesystem::path& folder : folders) {
+        if (::rmdir(folder.c_str()) != 0) {
+            return;  // something has come into it, so its parents stay too
+        }
+    }
 }
 
 bool isAbsolute(const std::string& path) {
@@ -88,30 +114,43 @@ bool isUnmarkedDraft(std::string_view name, std::string_view finishedEnding) {
 }
 
 /// A writer holds a lock on its draft until the draft is its target, so that only the drafts of writes that were cut
-/// short go.
-void removeIfAbandoned(const std::filesystem::path& draft) {
-    const int descriptor = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+/// short go. A name that is a link is no draft.
+void removeIfAbandoned(int folder, const std::string& folderName, const char* draft) {
+    const int descriptor = ::openat(folder, draft, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) {
         return;
     }
     struct stat status {};
     struct stat named {};
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(draft.c_str(), &named) == 0 && named.st_ino == status.st_ino && named.st_dev == status.st_dev) {
-        ::unlink(draft.c_str());
+        ::fstatat(folder, draft, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == status.st_ino &&
+        named.st_dev == status.st_dev && ::unlinkat(folder, draft, 0) == 0) {
+        log("Removed %s%s, which a write that was cut short left", asFolder(folderName).c_str(), draft);
     }
     ::close(descriptor);
 }
 
+enum class Links { Follow, Refuse };
+
+/// Looks at the folder's entries through one descriptor, so that a folder that becomes a link on the way is never
+/// gone through.
 template <class IsDraft>
-void removeDraftsIn(const std::filesystem::path& folder, IsDraft isDraft) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (isDraft(entry->path().filename().native())) {
-            removeIfAbandoned(entry->path());
+void removeDraftsIn(const std::string& folder, Links links, const std::stop_token& stop, IsDraft isDraft) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int descriptor = ::open(folder.c_str(), flags);
+    DIR* entries = descriptor < 0 ? nullptr : ::fdopendir(descriptor);
+    if (entries == nullptr) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        return;
+    }
+    while (const dirent* entry = stop.stop_requested() ? nullptr : ::readdir(entries)) {
+        if (isDraft(std::string_view(entry->d_name))) {
+            removeIfAbandoned(descriptor, folder, entry->d_name);
         }
     }
+    ::closedir(entries);
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -154,12 +193,20 @@ void setAssetRoot(const std::string& directory) {
 }
 
 bool setWritableDirectory(const std::string& directory) {
+    std::vector<std::filesystem::path> missing = missingFolders(directory);
     if (!makeDirectory(directory) || ::access(directory.c_str(), W_OK | X_OK) != 0) {
+        removeEmptyFolders(missing);
         return false;
     }
     const std::lock_guard lock(places().mutex);
     places().writableDirectory = asAbsoluteFolder(directory);
+    places().madeForWriting = std::move(missing);
     return true;
+}
+
+void removeFoldersMadeForWriting() {
+    const std::lock_guard lock(places().mutex);
+    removeEmptyFolders(std::exchange(places().madeForWriting, {}));
 }
 
 std::string writableDirectory() {
@@ -243,10 +290,11 @@ bool write(const std::string& path, std::string_view bytes) {
     const int failure = errno;
     ::close(descriptor);
     if (written) {
+        // Through a link too, since the draft went where the target is.
         const std::filesystem::path target(path);
-        removeDraftsIn(target.parent_path(), [name = target.filename().native()](std::string_view file) {
-            return targetOfDraft(file) == name;
-        });
+        removeDraftsIn(
+            target.parent_path(), Links::Follow, {},
+            [name = target.filename().native()](std::string_view file) { return targetOfDraft(file) == name; });
         return true;
     }
     log("Cannot write %s: %s", path.c_str(), std::strerror(failure));
@@ -254,8 +302,8 @@ bool write(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-void removeDrafts(const std::string& folder, std::string_view finishedEnding) {
-    removeDraftsIn(folder, [finishedEnding](std::string_view file) {
+void removeDrafts(const std::string& folder, std::string_view finishedEnding, const std::stop_token& stop) {
+    removeDraftsIn(folder, Links::Refuse, stop, [finishedEnding](std::string_view file) {
         return targetOfDraft(file).has_value() || isUnmarkedDraft(file, finishedEnding);
     });
 }

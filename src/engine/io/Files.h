@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr std::uintmax_t kLargestTextFile = std::uintmax_t{1} << 20U;
 
 /// Makes the folder if it is missing. False, with nothing changed, when files cannot be written there.
 bool setWritableDirectory(const std::string& directory);
+
+/// Takes away the folders that `setWritableDirectory` made, while they are still empty: for a start that is refused
+/// after all, so that it leaves no trace.
+void removeFoldersMadeForWriting();
 
 /// Absolute, and ends in a slash.
 std::string writableDirectory();
@@ -50,9 +55,10 @@ bool isSmallEnoughToRead(const std::string& path, std::uintmax_t most = kLargest
 /// short by a kill left. A draft is named "<target>.<six letters or digits>.draft".
 bool write(const std::string& path, std::string_view bytes);
 
-/// Removes the drafts in the folder that writes cut short by a kill left, but not those of writes that go on. Where
-/// every finished name ends in `finishedEnding`, it also removes those that earlier versions left without ".draft".
-void removeDrafts(const std::string& folder, std::string_view finishedEnding = {});
+/// Removes the drafts in the folder that writes cut short by a kill left, but not those of writes that go on, and logs
+/// each. Where every finished name ends in `finishedEnding`, it also removes those that earlier versions left without
+/// ".draft". A folder or a draft that is a symbolic link is left alone, and so is the rest once `stop` is asked.
+void removeDrafts(const std::string& folder, std::string_view finishedEnding = {}, const std::stop_token& stop = {});
 
 /// True when the file was there and is gone.
 bool remove(const std::string& path);

@@ -1,8 +1,11 @@
 #include "engine/io/KeyValueStorage.h"
 
+#include <array>
 #include <cstdio>
+#include <optional>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -12,11 +15,58 @@ namespace {
 
 constexpr int kBusyMilliseconds = 2000;  // another running copy of the app may be writing
 
-// With a write-ahead log a commit survives a kill without waiting for the disk, so saving never drops a frame.
+// With a write-ahead log a commit survives a kill without waiting for the disk, so saving never drops a frame. The
+// log needs shared memory and locks, and without them another running copy of the app could spoil the file.
+constexpr const char* kWriteAheadLog = "PRAGMA journal_mode = WAL";
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS items (key BLOB PRIMARY KEY, value BLOB NOT NULL);";
+// Takes the lock of a writer and lets it go, so that a folder where nothing could be saved shows at once.
+constexpr const char* kTryWriting = "BEGIN IMMEDIATE; COMMIT;";
+
+// Stands for a database that cannot keep its write-ahead log, for which SQLite gives no error: it answers the pragma
+// with the mode that it kept instead. Its calls here give only the primary codes, which never equal this one.
+constexpr int kNoWriteAheadLog = SQLITE_IOERR_LOCK;
+
+// What an open may make beside the database, which is first of them.
+constexpr std::array<const char*, 4> kEndings{"", "-wal", "-shm", "-journal"};
+
+/// Which of the database's files are there, and as what, so that a failed open takes away only what it made.
+class FilesOfDatabase {
+public:
+    explicit FilesOfDatabase(const std::string& path) : path_(path) {
+        for (std::size_t index = 0; index < kEndings.size(); ++index) {
+            found_[index] = identity(path_ + kEndings[index]);
+        }
+    }
+
+    void removeThoseMadeSince() const {
+        for (std::size_t index = 0; index < kEndings.size(); ++index) {
+            const std::string file = path_ + kEndings[index];
+            if (const auto now = identity(file); now && now != found_[index]) {
+                Files::remove(file);
+            }
+        }
+    }
+
+private:
+    using Identity = std::pair<dev_t, ino_t>;
+
+    static std::optional<Identity> identity(const std::string& file) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0) {
+            return std::nullopt;
+        }
+        return Identity{status.st_dev, status.st_ino};
+    }
+
+    std::string path_;
+    std::array<std::optional<Identity>, kEndings.size()> found_;
+};
+
+const char* describe(int result) {
+    return result == kNoWriteAheadLog ? "its folder keeps no locks or shared memory" : sqlite3_errstr(result);
+}
 
 bool meansDamage(int result) {
     // The statements are fixed, so a plain error in one says that the table is not the one that was made here.
@@ -54,12 +104,14 @@ void KeyValueStorage::Closer::operator()(sqlite3* database) const {
 
 bool KeyValueStorage::open(const std::string& path) {
     path_ = path;
+    const FilesOfDatabase before(path_);
     int result = connect();
     if (meansDamage(result)) {
         result = startAfresh();
     }
     if (result != SQLITE_OK) {
-        log("Cannot open %s: %s", path_.c_str(), sqlite3_errstr(result));
+        log("Cannot open %s: %s", path_.c_str(), describe(result));
+        before.removeThoseMadeSince();
     }
     return result == SQLITE_OK;
 }
@@ -100,7 +152,19 @@ int KeyValueStorage::connect() {
     database_.reset(database);
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(database, kBusyMilliseconds);
+        std::optional<std::string> mode;
+        result = execute(database, kWriteAheadLog, {}, &mode);
+        if (result == SQLITE_OK && mode != "wal") {
+            result = kNoWriteAheadLog;
+        }
+    }
+    if (result == SQLITE_OK) {
         result = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite3_db_readonly(database, "main") == 0
+                     ? sqlite3_exec(database, kTryWriting, nullptr, nullptr, nullptr)
+                     : SQLITE_READONLY;
     }
     if (result != SQLITE_OK) {
         close();

@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "coloring/SavedPictures.h"
 #include "core/AppManager.h"
 #include "core/platform/PlatformInteropBase.h"
 #include "core/sound/AudioManager.h"
-#include "core/storage/DataStore.h"
-#include "core/util/FileUtils.h"
 #include "core/util/Screen.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
@@ -17,7 +14,7 @@
 #include "pages/piano/HomePageLayer.h"
 #include "shell/Navigator.h"
 #include "shell/scenes/SplashScene.h"
-#include "tracing/TracingData.h"
+#include "shell/startup/DraftSweep.h"
 
 namespace {
 
@@ -28,15 +25,6 @@ using ZanuApp::Page::HomePageLayer;
 using ZanuApp::Services::AppManager;
 namespace Navigator = ZanuApp::Services::Navigator;
 namespace Utilities = ZanuApp::Common::Utilities;
-
-/// What writes that a kill cut short left in the app's folders.
-void removeDraftsOfCutShortWrites() {
-    Engine::Files::removeDrafts(Engine::Files::writableDirectory());
-    Engine::Files::removeDrafts(ZanuApp::Storage::DataStore::getCacheFolder());
-    ZanuApp::Common::SavedPictures::removeDrafts();
-    Engine::Files::removeDrafts(
-        ZanuApp::Common::FileUtils::getDocumentPath(ZanuApp::Controls::Tracing::kTrainingFolder));
-}
 
 /// On a narrower screen the pages would be cut off at the sides.
 constexpr double kNarrowestFilledShape = 1.6;
@@ -53,7 +41,6 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::InitializeApp() {
-    removeDraftsOfCutShortWrites();
     InitViewPortAndResDirs();
     AppManager::platform().markUserRateusComplete();
     AppManager::platform().markUserShareComplete();
@@ -83,7 +70,10 @@ bool AppDelegate::NavigateToLandingPage() {
     HomePageLayer::preloadImages();
     Navigator::navigateToSplashScreen();
     if (Engine::Scene* splash = Stage::get().pendingScene()) {
-        splash->runAction(Engine::Actions::after(0, HomePageLayer::preloadSounds));
+        splash->runAction(Engine::Actions::after(0, [] {
+            ZanuApp::Common::DraftSweep::start();
+            HomePageLayer::preloadSounds();
+        }));
     }
     return true;
 }

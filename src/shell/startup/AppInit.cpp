@@ -5,6 +5,7 @@
 #include "core/configuration/Configuration.h"
 #include "core/platform/DeviceInfo.h"
 #include "core/platform/PlatformInterop.h"
+#include "core/storage/KVStore.h"
 #include "core/storage/UserDataManager.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -12,9 +13,9 @@
 #include "shell/BigFactory.h"
 #include "shell/startup/TintWellFactory.h"
 
-void engineAppInit(JNIEnv* /*env*/) {
+bool engineAppInit(JNIEnv* /*env*/) {
     Engine::log("main: engineAppInit");
-    ZanuApp::Common::AppInit::getInstance();
+    return ZanuApp::Common::AppInit::getInstance()->getDelegate() != nullptr;
 }
 
 namespace ZanuApp::Common {
@@ -28,6 +29,11 @@ bool AppInit::Initialize() {
     Services::AppManager& services = *Services::AppManager::get();
     services.setDeviceInfoInstance(DeviceInfo::getInstance());
     services.setConfigInstance(Configuration::getInstance());
+    // The storage, which the configuration names, opens before anything is written in the data folder, so that a
+    // folder that cannot keep it is left as it was.
+    if (!Storage::KVStore::getInstance()->isOpen()) {
+        return false;
+    }
     services.setPlatformInteropInstance(PlatformInterop::getInstance());
     TintWellFactory::registerWithBigFactory();
     BigFactory::registerWithCustomFactory(AdsLoader::kFactoryName, AdsLoader::injectCreateDependency);

@@ -11,7 +11,8 @@ class AppInit {
 public:
     static AppInit* getInstance();
     AppInit() { Initialize(); }
-    /// Run again, it puts the app's own services and pages back, and keeps the delegate.
+    /// Run again, it puts the app's own services and pages back, and keeps the delegate. False, with no delegate made,
+    /// when the settings cannot be kept in the data folder.
     bool Initialize();
 
     AppDelegate* getDelegate() const { return delegate_.get(); }

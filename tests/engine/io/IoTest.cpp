@@ -1,8 +1,10 @@
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,8 +21,51 @@
 namespace Engine {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+/// The names in a folder, and what each holds.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename()] = Files::read(entry.path()).value_or("");
+    }
+    return contents;
+}
+
+/// SQLite's own files, but every lock is refused, as on a network drive that keeps none.
+int openWithoutLocks(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* files = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int result = files->xOpen(files, name, file, flags, outFlags);
+    if (file->pMethods != nullptr) {
+        static sqlite3_io_methods refusing = *file->pMethods;  // all files of a kind share one table
+        refusing.xLock = [](sqlite3_file*, int) { return SQLITE_IOERR_LOCK; };
+        refusing.xShmLock = [](sqlite3_file*, int, int, int) { return SQLITE_IOERR_SHMLOCK; };
+        file->pMethods = &refusing;
+    }
+    return result;
+}
+
+/// Makes every database that opens from now on use these files, until the scope ends.
+class StorageFiles {
+public:
+    explicit StorageFiles(sqlite3_vfs* files) { sqlite3_vfs_register(files, 1); }
+    ~StorageFiles() { sqlite3_vfs_register(sqlite3_vfs_find("unix"), 1); }
+
+    static sqlite3_vfs* refusingLocks() {
+        static sqlite3_vfs files = [] {
+            sqlite3_vfs usual = *sqlite3_vfs_find("unix");
+            usual.zName = "refusing-locks";
+            usual.pAppData = sqlite3_vfs_find("unix");
+            usual.xOpen = openWithoutLocks;
+            return usual;
+        }();
+        return &files;
+    }
+    /// SQLite's own, which takes no locks at all and has no shared memory.
+    static sqlite3_vfs* withoutLocks() { return sqlite3_vfs_find("unix-none"); }
+};
 
 class Io : public EngineTest {
 protected:
@@ -188,6 +233,81 @@ TEST_F(Io, DamagedDatabaseIsSetAsideWheneverItShows) {
         EXPECT_EQ(Files::read(path + ".damaged"), damaged);
     }
     EXPECT_EQ(timesLogged("is damaged"), 2);
+}
+
+TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
+    // As a kill left them: the setting is only in the log beside the database.
+    KeyValueStorage running;
+    fs::create_directory(pathOf("kept"));
+    ASSERT_TRUE(running.open(pathOf("kept/items.sqlite")));
+    ASSERT_TRUE(running.set("music", "off"));
+    fs::create_directory(pathOf("left"));
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        fs::copy_file(pathOf("kept/items.sqlite") + ending, pathOf("left/items.sqlite") + ending);
+    }
+    running.close();
+    const auto left = contentsOf(pathOf("left"));
+    const std::string tooLong =
+        pathOf(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(100, 'c'));
+    fs::create_directories(tooLong);
+
+    struct Case {
+        const char* what;
+        sqlite3_vfs* files;
+    };
+    for (const auto& [what, files] :
+         {Case{"refusing locks", StorageFiles::refusingLocks()}, Case{"without locks", StorageFiles::withoutLocks()}}) {
+        SCOPED_TRACE(what);
+        const StorageFiles faulty(files);
+        KeyValueStorage storage;
+        EXPECT_FALSE(storage.open(pathOf("left/items.sqlite")));
+        EXPECT_EQ(contentsOf(pathOf("left")), left);
+        fs::create_directory(pathOf("new"));
+        EXPECT_FALSE(storage.open(pathOf("new/items.sqlite")));
+        EXPECT_TRUE(fs::is_empty(pathOf("new")));
+        EXPECT_FALSE(storage.set("music", "on"));
+    }
+    for (const std::string& path : {tooLong + "/items.sqlite", std::string("/proc/items.sqlite")}) {
+        EXPECT_FALSE(KeyValueStorage().open(path)) << path;
+    }
+    EXPECT_TRUE(fs::is_empty(tooLong));
+    EXPECT_EQ(timesLogged("Cannot open"), 6);
+    EXPECT_EQ(timesLogged("damaged"), 0);
+
+    KeyValueStorage storage;
+    ASSERT_TRUE(storage.open(pathOf("left/items.sqlite")));
+    EXPECT_EQ(storage.get("music"), "off");
+}
+
+TEST_F(Io, ASweepGoesThroughNoLinkAndLogsEachDraftThatItRemoves) {
+    const auto leave = [this](const std::string& name) {
+        Files::makeDirectory(fs::path(pathOf(name)).parent_path());
+        std::ofstream(pathOf(name)) << "half";
+        return pathOf(name);
+    };
+    const std::string draft = leave("saves/cat.png.a1B2c3.draft");
+    const std::string elsewhere = leave("elsewhere/precious.png.ABCDEF");
+    const std::string elsewhereDraft = leave("elsewhere/cat.png.a1B2c3.draft");
+    fs::create_directory_symlink(pathOf("elsewhere"), pathOf("linked"));
+    fs::create_symlink(elsewhere, pathOf("saves/dog.png.q1w2e3.draft"));
+    fs::create_symlink(elsewhere, pathOf("saves/dog.png.Zz9yX0"));
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    Files::removeDrafts(pathOf("saves"), ".png", stopped.get_token());
+    EXPECT_TRUE(fs::exists(draft)) << "a sweep that is asked to stop";
+    Files::removeDrafts(pathOf("linked"), ".png");
+    Files::removeDrafts(pathOf("saves"), ".png");
+
+    EXPECT_FALSE(fs::exists(draft));
+    EXPECT_EQ(timesLogged("Removed " + draft), 1);
+    EXPECT_EQ(timesLogged("Removed"), 1);
+    EXPECT_THAT(contentsOf(pathOf("elsewhere")),
+                ElementsAre(std::pair{"cat.png.a1B2c3.draft", "half"}, std::pair{"precious.png.ABCDEF", "half"}));
+    for (const char* link : {"saves/dog.png.q1w2e3.draft", "saves/dog.png.Zz9yX0"}) {
+        EXPECT_TRUE(fs::is_symlink(pathOf(link))) << link;
+    }
+    EXPECT_TRUE(fs::exists(elsewhereDraft));
 }
 
 TEST_F(Io, SecretsReachNeitherFileNorLog) {

@@ -17,6 +17,7 @@
 #include "shell/PlatformServices.h"
 #include "shell/ProtocolHandler.h"
 #include "shell/scenes/PageScene.h"
+#include "shell/startup/DraftSweep.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/flyouts/ParentalFlyout.h"
 
@@ -41,7 +42,7 @@ int solve(const std::string& sum) {
 }  // namespace
 
 AppTest::AppTest(Engine::Size screenPixels) : CoreTest(screenPixels) {
-    engineAppInit(nullptr);
+    EXPECT_TRUE(engineAppInit(nullptr)) << "the data folder keeps no settings";
 }
 
 void AppTest::launch(const std::string& address) {
@@ -52,6 +53,7 @@ void AppTest::launch(const std::string& address) {
     ASSERT_NO_FATAL_FAILURE(finishLoads());
     const Engine::Weak<Node> splash = Stage::get().runningScene();
     ASSERT_TRUE(stepUntil([&] { return !splash || splash->runningActionCount() == 0; }));
+    ZanuApp::Common::DraftSweep::finish();  // so that a test meets the folders as a child would, a moment later
     if (!address.empty()) {
         stepFrames();
     }

@@ -302,15 +302,20 @@ TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
 }
 
 TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
-    const std::string tile = R"({"type": "smallTileTemplateV2", "data": {"image": "app/pictures/cat_thumb.png"}})";
-    std::string items = tile;
-    for (int item = 1; item < 12'000; ++item) {
-        items += ", " + tile;
-    }
-    writeAsset("json/clusters/endless.json", R"({"viewBlocks": [{"type": "GridViewBlock", "data": [)" + items + "]}]}");
+    // As large as such files may be, and every cluster shown as large as one may be
+    const auto cluster = [](int count) {
+        const std::string tile = R"({"type": "smallTileTemplateV2", "data": {"image": "app/pictures/cat_thumb.png"}})";
+        std::string items = tile;
+        for (int item = 1; item < count; ++item) {
+            items += ", " + tile;
+        }
+        return R"({"viewBlocks": [{"type": "GridViewBlock", "data": [)" + items + "]}]}";
+    };
+    writeAsset("json/clusters/endless.json", cluster(12'000));
+    writeAsset("json/clusters/full.json", cluster(ClusterDataSchema::kMostItems));
     std::string clusters = R"("json/clusters/endless.json")";
-    for (int cluster = 1; cluster < 30'000; ++cluster) {
-        clusters += R"(, "json/clusters/tiles.json")";
+    for (int more = 1; more < 30'000; ++more) {
+        clusters += R"(, "json/clusters/full.json")";
     }
     writeAsset("json/pages/Huge.json", R"({"clusters": [)" + clusters + "]}");
 
@@ -319,12 +324,17 @@ TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
     stepFrames();
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(took.count(), 500) << "milliseconds";
-    EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first 16 are shown"), 1);
+    // Each cluster takes itself and its items of the budget
+    const std::size_t shown = PanelDataSchema::kMostTiles / (1 + ClusterDataSchema::kMostItems);
+    EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first " + std::to_string(shown) + " are shown"),
+              1);
     EXPECT_EQ(timesLogged("A cluster lists 12000 items, and only the first 64 are shown"), 1);
     const auto sprites = findAll<Engine::Sprite>(findAll<GridViewBlock>(page).at(0));
     EXPECT_EQ(std::ranges::count_if(
                   sprites, [](const Node* sprite) { return showsImage(sprite, "app/pictures/cat_thumb.png"); }),
               64);
+    PageModelBase model(PageModelBase::processPageDataSchema);
+    EXPECT_EQ(model.fetchData({"json/pages/Huge.json"}).as<PageDataSchema>()->panel->clusters.size(), shown);
 }
 
 TEST_F(Pages, TheTwoPanelsDifferInDirectionOpacityAndFrame) {

@@ -5,6 +5,7 @@
 #include "coloring/panorama/PanoramaAppPageStateHandler.h"
 #include "coloring/panorama/PanoramaHelper.h"
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
+#include "core/data/DataController.h"
 #include "core/util/Lists.h"
 #include "core/util/Screen.h"
 #include "ui/dom/DomUtils.h"
@@ -22,6 +23,15 @@ constexpr float kClusterGap = 28;
 
 float rowHeight() {
     return Utilities::getVisibleSize().height - kTopBand - kBottomBand;
+}
+
+/// What the cluster takes of `PanoramaMetaInfo::kMostTiles`. Its file is read without a word: building the cluster
+/// takes it again from the cache, and says then what is wrong with it.
+std::size_t tilesOf(const ClusterInfo& info) {
+    const auto cluster = Services::DataController::getInstance()->Request({.localPath = info.jsonUri},
+                                                                          ClusterGridViewControl::parseJson);
+    const std::size_t tiles = cluster ? ClusterGridViewControl::countTiles(*cluster) : 0;
+    return 1 + tiles + (info.hasHeroTile ? 1 : 0) + (info.hasExtendedTile ? 1 : 0);
 }
 
 }  // namespace
@@ -73,8 +83,8 @@ void HorizontalPanoramaLayer::createClusterNodesFromMetaData() {
     if (!panoramaMetaInfo_) {
         return;
     }
-    for (const ClusterInfo& info : Utilities::firstOf(panoramaMetaInfo_->clusterList, PanoramaMetaInfo::kMostClusters,
-                                                      "The panorama " + panoramaJsonPath_, "clusters")) {
+    for (const ClusterInfo& info : Utilities::firstWithin(panoramaMetaInfo_->clusterList, PanoramaMetaInfo::kMostTiles,
+                                                          tilesOf, "The panorama " + panoramaJsonPath_, "clusters")) {
         Node* const node = ClusterGridViewControl::getClusterGridForHorizontalPano(
             rowHeight() - kHeightCut, info.jsonUri, info.rowCount, info.colCount, info.rowMargin, info.colMargin,
             info.hasHeroTile, info.hasExtendedTile);

@@ -22,8 +22,13 @@ struct ClusterInfo {
 
 /// One panorama file. Only the clusters decide what the page shows.
 struct PanoramaMetaInfo {
-    /// Clusters past this many are not built, so that no file can hold up the page. The panoramas that ship have three.
-    static constexpr std::size_t kMostClusters = 16;
+    /// The tiles that the clusters of one panorama may build between them, so that no file can hold up the page. A
+    /// cluster counts one for its grid and one for each tile it builds: those of its file, each part of a complex
+    /// object among them, its hero and its "more" tile. Clusters from the first that does not fit on are not built,
+    /// though the first cluster always is. That leaves room for 64 clusters of five tiles with a hero and a "more"
+    /// tile, 85 of those that ship, or 7 of the most. A picture tile costs several times a tile of the page framework.
+    /// The panoramas that ship count 13.
+    static constexpr std::size_t kMostTiles = 512;
 
     std::string id;
     std::string title;

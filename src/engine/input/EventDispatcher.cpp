@@ -42,47 +42,66 @@ ListenerId EventDispatcher::addWithPriority(Listener listener, int priority) {
 
 ListenerId EventDispatcher::insert(Listener listener, Node* node, int priority) {
     const ListenerId id{++lastId_};
-    entries_.push_back(std::make_shared<Entry>(Entry{id, std::move(listener), node, priority}));
+    entries_.emplace(id, std::make_shared<Entry>(Entry{id, std::move(listener), node, priority}));
+    if (node) {
+        idsOfNode_[node].push_back(id);
+    }
     return id;
 }
 
 void EventDispatcher::remove(ListenerId id) {
-    removeWhere([id](const Entry& entry) { return entry.id == id; });
+    const auto found = entries_.find(id);
+    if (found == entries_.end()) {
+        return;
+    }
+    if (const Node* const node = found->second->node) {
+        if (const auto own = idsOfNode_.find(node);
+            own != idsOfNode_.end() && std::erase(own->second, id) > 0 && own->second.empty()) {
+            idsOfNode_.erase(own);
+        }
+    }
+    removeAll({id});
 }
 
 void EventDispatcher::removeListenersOf(const Node* node) {
-    removeWhere([node](const Entry& entry) { return entry.node == node; });
+    const auto own = idsOfNode_.find(node);
+    if (own == idsOfNode_.end()) {
+        return;
+    }
+    const std::vector<ListenerId> ids = std::move(own->second);
+    idsOfNode_.erase(own);
+    removeAll(ids);
 }
 
 void EventDispatcher::setListenersPaused(const Node* node, bool paused) {
-    for (const auto& entry : entries_) {
-        if (entry->node == node) {
-            entry->paused = paused;
+    if (const auto own = idsOfNode_.find(node); own != idsOfNode_.end()) {
+        for (const ListenerId id : own->second) {
+            entries_.at(id)->paused = paused;
         }
     }
 }
 
-void EventDispatcher::removeWhere(const std::function<bool(const Entry&)>& which) {
+void EventDispatcher::removeAll(const std::vector<ListenerId>& ids) {
     // What a listener has captured may remove listeners as it goes, so it is let go after the list is whole again.
     Entries leaving;
-    for (const auto& entry : entries_) {
-        if (which(*entry)) {
-            entry->removed = true;
-            leaving.push_back(entry);
+    for (const ListenerId id : ids) {
+        if (auto found = entries_.find(id); found != entries_.end()) {
+            found->second->removed = true;
+            leaving.push_back(std::move(found->second));
+            entries_.erase(found);
         }
-    }
-    if (!leaving.empty()) {
-        std::erase_if(entries_, [](const auto& entry) { return entry->removed; });
     }
 }
 
 template <class Kind>
 EventDispatcher::Entries EventDispatcher::inServingOrder() const {
     Entries entries;
-    std::ranges::copy_if(entries_, std::back_inserter(entries), [](const auto& entry) {
-        return std::holds_alternative<Kind>(entry->listener) && !entry->paused &&
-               (!entry->node || entry->node->isRunning());
-    });
+    for (const auto& [id, entry] : entries_) {
+        if (std::holds_alternative<Kind>(entry->listener) && !entry->paused &&
+            (!entry->node || entry->node->isRunning())) {
+            entries.push_back(entry);
+        }
+    }
     std::stable_sort(entries.begin(), entries.end(), [](const auto& first, const auto& second) {
         if (first->priority != second->priority) {
             return first->priority < second->priority;

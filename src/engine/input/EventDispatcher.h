@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "engine/input/Listeners.h"
 
@@ -57,7 +59,7 @@ private:
     };
 
     ListenerId insert(Listener listener, Node* node, int priority);
-    void removeWhere(const std::function<bool(const Entry&)>& which);
+    void removeAll(const std::vector<ListenerId>& ids);
     template <class Kind>
     Entries inServingOrder() const;
     template <class Kind, class Call>
@@ -65,7 +67,10 @@ private:
     void offerToOneByOne(Finger& finger);
     void deliver(TouchPhase phase, Finger& finger);
 
-    Entries entries_;
+    // By id, which is the order of arrival. Every node that goes asks for its listeners to go too, and a page may have
+    // tens of thousands of nodes and listeners, so neither lookup may go through all of them.
+    std::map<ListenerId, std::shared_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, std::vector<ListenerId>> idsOfNode_;
     std::map<int, std::shared_ptr<Finger>> fingers_;
     std::uint64_t lastId_ = 0;
     bool inputEnabled_ = true;

@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/io/Files.h"
+
 /// Downloads over http and https, off the main thread. Its thread and its library start with the first request, and
 /// quitting abandons whatever is still under way.
 namespace Engine::HttpClient {
 
-/// A longer body makes the request fail.
-inline constexpr std::size_t kMaxBodyBytes = std::size_t{16} << 20U;
+/// A longer body makes the request fail. A body is data that is kept and read whole, as a data file is.
+inline constexpr auto kMaxBodyBytes = static_cast<std::size_t>(Files::kLargestDataFile);
 
 struct Response {
     bool succeeded = false;  // the whole body arrived, with a 2xx status

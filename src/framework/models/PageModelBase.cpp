@@ -2,10 +2,27 @@
 
 #include "core/data/CSJsonDictionary.h"
 #include "core/util/Lists.h"
+#include "framework/models/ClusterModelBase.h"
 
 namespace ZanuApp::Controls {
+namespace {
 
 using Services::CSJsonDictionary;
+
+/// What the cluster that the entry names takes of `PanelDataSchema::kMostTiles`. Its record stays in the cache for
+/// the cluster's view.
+std::size_t tilesOf(const CSJsonDictionary& entry) {
+    const auto cluster = ClusterModelBase().fetchData({.localPath = entry.getString()}).as<Schema::ClusterDataSchema>();
+    std::size_t tiles = 1;
+    if (cluster) {
+        for (const Schema::ViewBlockDataSchema& block : cluster->viewBlocks) {
+            tiles += block.data ? block.data->items.size() : 0;
+        }
+    }
+    return tiles;
+}
+
+}  // namespace
 
 std::shared_ptr<Schema::PageDataSchema> PageModelBase::processPageDataSchema(const CSJsonDictionary& json) {
     auto page = std::make_shared<Schema::PageDataSchema>();
@@ -13,7 +30,7 @@ std::shared_ptr<Schema::PageDataSchema> PageModelBase::processPageDataSchema(con
     page->panel = std::make_shared<Schema::PanelDataSchema>();
     const std::vector<CSJsonDictionary> clusters = json.getArrayItems("clusters");
     for (const CSJsonDictionary& cluster :
-         Utilities::firstOf(clusters, Schema::PanelDataSchema::kMostClusters, "A page", "clusters")) {
+         Utilities::firstWithin(clusters, Schema::PanelDataSchema::kMostTiles, tilesOf, "A page", "clusters")) {
         page->panel->clusters.emplace_back().path = cluster.getString();
     }
     return page;

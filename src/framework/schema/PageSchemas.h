@@ -74,8 +74,10 @@ struct ClusterDataSchema {
 };
 
 struct PanelDataSchema {
-    /// Clusters past this many are left out, so that no file can hold up the page.
-    static constexpr std::size_t kMostClusters = 16;
+    /// The tiles that the clusters of one page may hold between them, so that no file can hold up the page. A cluster
+    /// counts one for itself and one for each of its items, and the clusters past the first that does not fit are
+    /// left out. That leaves room for 64 clusters of 15 items, or 15 of the most.
+    static constexpr std::size_t kMostTiles = 1024;
 
     std::vector<ClusterEntrySchema> clusters;
 };

@@ -4,6 +4,7 @@
 #include "coloring/SavedPictures.h"
 #include "coloring/panorama/PanoramaMetaInfo.h"
 #include "coloring/panorama/clusters/ClusterMetaInfo.h"
+#include "coloring/panorama/clusters/ComplexObjects.h"
 #include "core/AppManager.h"
 #include "core/storage/DataStore.h"
 #include "core/util/Url.h"
@@ -240,17 +241,62 @@ TEST_F(PanoramaPage, AbsurdCountsGiveTheGridThatTilesCouldUseAndRealEmptyCellsSt
     EXPECT_EQ(currentAddress(), addressOfPanorama("Plain"));
 }
 
-TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) {
-    // As large as such files may be
-    std::string tiles = R"({"tileType": "thumbnail_tile", "imgUri": "app/pictures/cat_thumb.png"})";
-    for (int tile = 1; tile < 14'000; ++tile) {
-        tiles += R"(, {"tileType": "thumbnail_tile", "imgUri": "app/pictures/dog_thumb.png"})";
+TEST_F(PanoramaPage, ClustersShowUntilTheirTilesRunOutOfRoom) {
+    // A complex object's parts are tiles too: a cluster of the largest objects fills the room alone, and still shows.
+    const std::string part = R"({"imgSrc": "app/panorama/parts/owl.png"})";
+    const std::string tile =
+        R"({"tileType": "complex_tile", "tileFrame": "lindenvale/common/images/tile_frame.png", "imgUri": "crowd"})";
+    std::string parts = part;
+    std::string tiles = tile;
+    for (std::size_t more = 1; more < ClusterMetaInfo::kMostTiles; ++more) {
+        parts += more < ComplexObjectsSchema::kMostParts ? ", " + part : "";
+        tiles += ", " + tile;
     }
-    writeAsset("json/MeloDrift/clusters/Endless.json", R"({"id": "Endless", "tileList": [)" + tiles + "]}");
-    std::string clusterList =
-        R"({"jsonUri": "json/MeloDrift/clusters/Endless.json", "rowCount": 2, "colCount": 2000000000})";
-    for (int cluster = 1; cluster < 11'000; ++cluster) {
-        clusterList += R"(, {"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "rowCount": 2, "colCount": 2})";
+    writeAsset("json/ComplexObjects.json", R"({"objectsList": [{"id": "crowd", "componentsList": [)" + parts + "]}]}");
+    writeAsset("json/MeloDrift/clusters/Crowd.json", R"({"tileList": [)" + tiles + "]}");
+    const struct {
+        const char* id;
+        const char* entry;
+        std::size_t listed;
+        std::size_t shown;
+    } kPanoramas[] = {
+        {"Alphabet", R"({"jsonUri": "json/MeloDrift/clusters/WildAnimals.json", "hasHeroTile": true, "rowCount": 2,
+                         "colCount": 2})",
+         70, 70},
+        {"Crowds", R"({"jsonUri": "json/MeloDrift/clusters/Crowd.json", "rowCount": 8, "colCount": 8})", 3, 1},
+    };
+    for (const auto& panorama : kPanoramas) {
+        std::string clusterList = panorama.entry;
+        for (std::size_t cluster = 1; cluster < panorama.listed; ++cluster) {
+            clusterList += std::string(", ") + panorama.entry;
+        }
+        writeAsset(std::string("json/MeloDrift/pages/") + panorama.id + ".json",
+                   R"({"clusterList": [)" + clusterList + "]}");
+        forgetLog();
+        openPanorama(panorama.id);
+        EXPECT_EQ(clusters().size(), panorama.shown) << panorama.id;
+        EXPECT_EQ(timesLogged("clusters, and only the first"), panorama.shown < panorama.listed ? 1 : 0) << panorama.id;
+    }
+}
+
+TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) {
+    // As large as such files may be, and every cluster shown as large as one may be
+    const auto tileList = [](int count) {
+        std::string tiles = R"({"tileType": "thumbnail_tile", "imgUri": "app/pictures/cat_thumb.png"})";
+        for (int tile = 1; tile < count; ++tile) {
+            tiles += R"(, {"tileType": "thumbnail_tile", "imgUri": "app/pictures/dog_thumb.png"})";
+        }
+        return R"({"heroImgUri": "app/panorama/wild.png", "tileList": [)" + tiles + "]}";
+    };
+    writeAsset("json/MeloDrift/clusters/Endless.json", tileList(14'000));
+    writeAsset("json/MeloDrift/clusters/Full.json", tileList(ClusterMetaInfo::kMostTiles));
+    const auto entry = [](const char* file, const char* columns) {
+        return std::string(R"({"jsonUri": "json/MeloDrift/clusters/)") + file +
+               R"(", "hasHeroTile": true, "hasExtendedTile": true, "rowCount": 2, "colCount": )" + columns + "}";
+    };
+    std::string clusterList = entry("Endless.json", "2000000000");
+    for (int cluster = 1; cluster < 8'000; ++cluster) {
+        clusterList += ", " + entry("Full.json", "33");
     }
     writeAsset("json/MeloDrift/pages/Huge.json", R"({"id": "Huge", "clusterList": [)" + clusterList + "]}");
     for (const char* file : {"json/MeloDrift/pages/Huge.json", "json/MeloDrift/clusters/Endless.json"}) {
@@ -268,12 +314,18 @@ TEST_F(PanoramaPage, AHugePanoramaShowsItsFirstClustersAndTilesAndLetsGoAtOnce) 
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_LT(took.count(), 500) << "milliseconds";
     EXPECT_EQ(currentAddress(), homeAddress());
-    EXPECT_EQ(timesLogged("json/MeloDrift/pages/Huge.json lists 11000 clusters, and only the first 16"), 1);
+    // Each cluster takes its grid, its tiles, its hero and its "more" tile of the budget
+    const std::size_t shown = PanoramaMetaInfo::kMostTiles / (1 + ClusterMetaInfo::kMostTiles + 2);
+    EXPECT_EQ(timesLogged("json/MeloDrift/pages/Huge.json lists 8000 clusters, and only the first " +
+                          std::to_string(shown) + " are shown"),
+              1);
     EXPECT_EQ(timesLogged("json/MeloDrift/clusters/Endless.json lists 14000 tiles, and only the first 64"), 1);
 
     openPanorama("Huge");
-    EXPECT_EQ(clusters().size(), PanoramaMetaInfo::kMostClusters);
-    EXPECT_EQ(findAll<ZanuApp::Controls::AsyncSprite>(clusters().front()).size(), ClusterMetaInfo::kMostTiles);
+    ASSERT_EQ(clusters().size(), shown);
+    for (const Node* cluster : clusters()) {
+        EXPECT_EQ(findAll<ZanuApp::Controls::AsyncSprite>(cluster).size(), ClusterMetaInfo::kMostTiles);
+    }
 }
 
 TEST_F(PanoramaPage, ClustersWithNothingToShowTakeNoRoom) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "core/catalogue/RealWorldSceneStore.h"
 #include "core/sound/AudioManager.h"
@@ -85,7 +87,15 @@ TEST_F(ShippedCatalogue, DamagedFilesLeaveBothStoresEmpty) {
 }
 
 TEST_F(ShippedCatalogue, ATypeThatLeadsOutOfItsFolderIsUnknown) {
-    for (const char* type : {"../objectMeta/animal", "/animal", "animal/..", "..animal"}) {
+    // Each leads to a real type file, which only the id's refusal keeps out.
+    const std::string stray = R"({"name": "stray", "objectList": [{"objectId": "stray_one"}]})";
+    const std::string kTypes[] = {"../elsewhere/stray", "/stray", "stray/..", "..stray"};
+    const auto leadsTo = [](const std::string& type) { return "json/objectMeta/" + type + ".json"; };
+    for (const std::string& type : kTypes) {
+        writeAsset(std::filesystem::path(leadsTo(type)).lexically_normal().string(), stray);
+    }
+    for (const std::string& type : kTypes) {
+        ASSERT_TRUE(Engine::Files::exists(leadsTo(type))) << type;
         EXPECT_FALSE(things().getSet(type)) << type;
     }
     EXPECT_EQ(timesLogged("Refused the id"), 4);

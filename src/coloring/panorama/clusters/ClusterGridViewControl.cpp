@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "coloring/panorama/clusters/ComplexObjects.h"
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/data/CSJsonDictionary.h"
 #include "core/data/DataController.h"
@@ -36,6 +37,8 @@ constexpr float kSpineFontSize = 16;
 constexpr float kSpineIndent = 5;
 constexpr float kSpineRotation = -90;
 
+constexpr std::string_view kComplexTile = "complex_tile";
+
 struct TileKind {
     std::string_view type;
     Node* (*build)(const ClusterTileData&);
@@ -49,7 +52,7 @@ constexpr std::array kTileKinds{
     TileKind{"", untypedTile},
     TileKind{"wide_tile", Control::getWideTileWithFooter},
     TileKind{"label_tile", Control::getLabelTile},
-    TileKind{"complex_tile", Control::getComplexTile},
+    TileKind{kComplexTile, Control::getComplexTile},
     TileKind{"numchart_tile", Control::getNumberChartTile},
     TileKind{"thumbnail_tile", Control::getThumbnailTile},
     TileKind{"header_footer_tile", Control::getWideTileWithTopLeftHeaderAndBottomRightFooter},
@@ -262,6 +265,14 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
     }
     return GridControl::getGridWithHero(hero, getTileNodeList(*cluster, false, GridControl::cellCount(rows, columns)),
                                         width, height, rows, columns, kFixedMargin, kFixedMargin, sequence);
+}
+
+std::size_t Control::countTiles(const ClusterMetaInfo& cluster) {
+    std::size_t tiles = 0;
+    for (const ClusterTileData& tile : cluster.tileList) {
+        tiles += 1 + (tile.tileType == kComplexTile ? ComplexObjects::getInstance()->countParts(tile.imgUri) : 0);
+    }
+    return tiles;
 }
 
 TileList Control::getTileNodeList(const ClusterMetaInfo& cluster, bool withExtendedTile, std::int64_t cellCount) {

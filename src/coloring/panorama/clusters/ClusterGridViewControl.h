@@ -40,6 +40,9 @@ public:
 
     /// In cell order. The extended tile takes the last cell, or follows the last tile where there are too few.
     static TileList getTileNodeList(const ClusterMetaInfo& cluster, bool withExtendedTile, std::int64_t cellCount);
+    /// How many tiles `getTileNodeList` builds from the cluster's file, each part of a complex object counted as a tile
+    /// of its own, since each is one to tap.
+    static std::size_t countTiles(const ClusterMetaInfo& cluster);
 
     // Tiles. Each is null when the image that gives it its size cannot be loaded.
 

@@ -1,9 +1,8 @@
-#include <algorithm>
-
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "coloring/panorama/clusters/TileParts.h"
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "core/sound/AudioManager.h"
+#include "core/util/Lists.h"
 #include "core/util/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -82,10 +81,9 @@ void Control::playAnimationAndAudioOnClickCallback(Engine::Object* sender, Touch
     ActionPtr animation = nullptr;
     if (catalogue) {
         // No more frames than a tile may list, however large the type
-        const Schema::RealWorldObjectList& objects = catalogue->objectList;
-        const auto count = static_cast<std::ptrdiff_t>(std::min(objects.size(), ClusterTileData::kMostFrames));
-        animation = Utilities::createAnimateFromFrameList({objects.begin(), objects.begin() + count},
-                                                          kCircleFrameSeconds, 1, true);
+        const auto frames = Utilities::firstOf(catalogue->objectList, ClusterTileData::kMostFrames,
+                                               "The type " + catalogueType, "frames");
+        animation = Utilities::createAnimateFromFrameList({frames.begin(), frames.end()}, kCircleFrameSeconds, 1, true);
     }
     circle.perform(playBoth(firstSoundId, kCircleEchoSeconds, firstSoundId),
                    Actions::sequence(std::move(animation), play(secondSoundId)));

@@ -78,6 +78,14 @@ Engine::Node* ComplexObjects::createObjectById(const std::string& id, Engine::Si
     return node;
 }
 
+std::size_t ComplexObjects::countParts(const std::string& id) const {
+    std::size_t parts = 0;
+    for (const ComplexObjectsSchema& object : objects_) {
+        parts += object.id == id ? object.componentsList.size() : 0;
+    }
+    return std::min(parts, ComplexObjectsSchema::kMostParts);
+}
+
 ComplexObjectsSchema ComplexObjects::getObjectsMetaData(const std::string& id) const {
     const auto last = std::ranges::find(objects_.rbegin(), objects_.rend(), id, &ComplexObjectsSchema::id);
     return last == objects_.rend() ? ComplexObjectsSchema{} : *last;

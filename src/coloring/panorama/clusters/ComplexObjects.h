@@ -50,6 +50,8 @@ public:
 
     /// The parts of every object with this id, spread over `area` from the node's origin. Never null.
     Engine::Node* createObjectById(const std::string& id, Engine::Size area) const;
+    /// How many parts `createObjectById` builds for this id.
+    std::size_t countParts(const std::string& id) const;
     /// The last object with this id, or an empty one.
     ComplexObjectsSchema getObjectsMetaData(const std::string& id) const;
 

@@ -21,7 +21,7 @@ const Engine::Shader* greyShader() {
 
 }  // namespace
 
-AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey) {
+AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey, Engine::Size most) {
     auto* const sprite = Engine::makePooled<AsyncSprite>();
     if (!file.empty()) {
         Engine::TextureCache::get().loadInBackground(file, [file, grey, index = asyncInitCallbackIndex,
@@ -29,7 +29,7 @@ AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey) {
             if (loaded) {
                 initWithFileAsyncStatic(file, index, watched.get(), grey);
             }
-        });
+        }, most);
     }
     return sprite;
 }

@@ -15,6 +15,7 @@
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/layout/Boxes.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -137,7 +138,7 @@ void keepToUsableCells(int& rows, int& columns, Size room, TileSequence sequence
 }
 
 Node* heroTile(const ClusterMetaInfo& cluster) {
-    Sprite* const picture = Sprite::create(cluster.heroImgUri);
+    Sprite* const picture = Controls::TilePictures::create(cluster.heroImgUri);
     return picture ? tappableAround(picture, opens(cluster.heroTargetUri)) : nullptr;
 }
 
@@ -157,7 +158,7 @@ Box* spine(const std::string& titleId, float height) {
 }
 
 Node* titleCluster(const ClusterMetaInfo& cluster, float height) {
-    Sprite* const hero = Sprite::create(cluster.heroImgUri);
+    Sprite* const hero = Controls::TilePictures::create(cluster.heroImgUri);
     if (!hero) {
         return nullptr;
     }

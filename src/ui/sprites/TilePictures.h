@@ -21,6 +21,8 @@ public:
     /// well within a gigabyte with the rest of the app.
     static constexpr std::size_t kMostPixels = std::size_t{96} << 20U;
 
+    explicit TilePictures(std::size_t mostPixels = kMostPixels) : mostPixels_(mostPixels) {}
+
     /// Makes a page's pictures the ones that tiles take while it lasts. Builds may nest: the inner one is counted
     /// apart, and the outer one is restored.
     class Building {
@@ -49,6 +51,7 @@ private:
     /// False when the picture would take the page past its pixels. A file counts once.
     bool admit(const std::string& file, Engine::Size kept);
 
+    std::size_t mostPixels_;
     std::size_t pixels_ = 0;
     std::unordered_set<std::string> counted_;
     bool hasLoggedRefusal_ = false;

@@ -138,7 +138,8 @@ struct Shrinking {
             const std::uint64_t* sum = &sums[static_cast<std::size_t>(x) * channels];
             const std::uint64_t weight = image.hasAlpha() ? sum[kAlphaChannel] : pixels;
             for (int channel = 0; channel < kColourChannels; ++channel) {
-                out[x * channels + channel] = weight == 0 ? 0 : static_cast<std::uint8_t>((sum[channel] + weight / 2) / weight);
+                out[x * channels + channel] =
+                    weight == 0 ? 0 : static_cast<std::uint8_t>((sum[channel] + weight / 2) / weight);
             }
             if (image.hasAlpha()) {
                 out[x * channels + kAlphaChannel] = static_cast<std::uint8_t>((weight + pixels / 2) / pixels);
@@ -250,7 +251,9 @@ Size Image::shrunkWithin(Size size, Size most) {
     const auto width = static_cast<int>(size.width);
     const auto height = static_cast<int>(size.height);
     const int factor = std::max(shrinkFactor(width, most.width), shrinkFactor(height, most.height));
-    return {static_cast<float>((width + factor - 1) / factor), static_cast<float>((height + factor - 1) / factor)};
+    const int shrunkWidth = (width + factor - 1) / factor;
+    const int shrunkHeight = (height + factor - 1) / factor;
+    return {static_cast<float>(shrunkWidth), static_cast<float>(shrunkHeight)};
 }
 
 std::optional<Image> Image::loadWithin(const std::string& file, Size most, Size* fileSize) {

@@ -129,9 +129,9 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, Size most) {
 }
 
 Texture* TextureCache::keep(const std::string& path, Decoded decoded, PixelFormat format) {
-    const Size kept = decoded.image ? Size{static_cast<float>(decoded.image->width()),
-                                           static_cast<float>(decoded.image->height())}
-                                    : Size{};
+    const Size kept =
+        decoded.image ? Size{static_cast<float>(decoded.image->width()), static_cast<float>(decoded.image->height())}
+                      : Size{};
     Texture* texture = decoded.image ? Texture::create(std::move(*decoded.image), format) : nullptr;
     if (texture) {
         if (decoded.fileSize.width > kept.width || decoded.fileSize.height > kept.height) {

@@ -24,12 +24,14 @@ const Engine::Shader* greyShader() {
 AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey, Engine::Size most) {
     auto* const sprite = Engine::makePooled<AsyncSprite>();
     if (!file.empty()) {
-        Engine::TextureCache::get().loadInBackground(file, [file, grey, index = asyncInitCallbackIndex,
-                                                            watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
-            if (loaded) {
-                initWithFileAsyncStatic(file, index, watched.get(), grey);
-            }
-        }, most);
+        Engine::TextureCache::get().loadInBackground(
+            file,
+            [file, grey, index = asyncInitCallbackIndex, watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
+                if (loaded) {
+                    initWithFileAsyncStatic(file, index, watched.get(), grey);
+                }
+            },
+            most);
     }
     return sprite;
 }

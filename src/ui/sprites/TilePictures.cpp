@@ -123,9 +123,10 @@ bool TilePictures::admit(const std::string& file, Size kept) {
     const auto pixels = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height);
     if (pixels_ + pixels > mostPixels_) {
         if (!std::exchange(hasLoggedRefusal_, true)) {
-            Engine::log("The page's tile pictures would hold more than %zu pixels, so \"%s\" and those after it that "
-                        "would pass that stay empty",
-                        mostPixels_, file.c_str());
+            Engine::log(
+                "The page's tile pictures would hold more than %zu pixels, so \"%s\" and those after it that "
+                "would pass that stay empty",
+                mostPixels_, file.c_str());
         }
         return false;
     }

@@ -11,10 +11,10 @@ namespace ZanuApp::Controls {
 /// The pictures of one page's tiles, which hold a bounded amount of memory together: the tile builders of the
 /// panoramas and of the page framework take their pictures from here. A picture keeps at most the pixels that a
 /// background covers on this screen, since no tile shows more, and one that must shrink for that loads in the
-/// background, so that a page never waits for a large file. The pictures of a page being built together keep at most `kMostPixels`, counted from each file's
-/// header before anything is decoded; past that a tile's picture stays empty, at its own size, and the log says so
-/// once. Outside a page's build, as for the cells that a list makes while it scrolls, pictures are shrunk but not
-/// counted.
+/// background, so that a page never waits for a large file. The pictures of a page being built together keep at most
+/// `kMostPixels`, counted from each file's header before anything is decoded; past that a tile's picture stays empty,
+/// at its own size, and the log says so once. Outside a page's build, as for the cells that a list makes while it
+/// scrolls, pictures are shrunk but not counted.
 class TilePictures {
 public:
     /// 384 MB in RGBA: six hundred tiles of the size that ships, and little enough for a page of hostile files to stay

@@ -44,12 +44,12 @@ struct Plan {
 };
 
 /// Nothing, and one log line, when the file is missing or damaged. A picture that is loaded already is taken as it is.
-std::optional<Plan> planFor(const std::string& file) {
+std::optional<Plan> planFor(const std::string& file, TilePictures* page) {
     Plan plan;
     if (const Engine::Texture* texture = TextureCache::get().find(file)) {
         plan.file = texture->size() * Engine::View::get().contentScale();
         plan.kept = {static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())};
-    } else if (const auto measured = Engine::Image::measure(file)) {
+    } else if (const auto measured = page ? page->measure(file) : Engine::Image::measure(file)) {
         plan.file = *measured;
         plan.kept = Engine::Image::shrunkWithin(*measured, largestKept());
     } else {
@@ -75,7 +75,7 @@ TilePictures::Building::~Building() {
 
 Sprite* TilePictures::create(const std::string& file) {
     TilePictures* const page = building();
-    auto plan = planFor(file);
+    auto plan = planFor(file, page);
     if (!plan) {
         return nullptr;
     }
@@ -92,7 +92,7 @@ Sprite* TilePictures::create(const std::string& file) {
 
 Sprite* TilePictures::createInBackground(const std::string& file) {
     TilePictures* const page = building();
-    const auto plan = file.empty() ? std::nullopt : planFor(file);
+    const auto plan = file.empty() ? std::nullopt : planFor(file, page);
     if (!plan || (page && !page->admit(file, plan->kept))) {
         return AsyncSprite::create("");
     }
@@ -101,7 +101,7 @@ Sprite* TilePictures::createInBackground(const std::string& file) {
 
 bool TilePictures::setTexture(Sprite* sprite, const std::string& file) {
     TilePictures* const page = building();
-    const auto plan = planFor(file);
+    const auto plan = planFor(file, page);
     if (!plan) {
         return false;
     }
@@ -114,6 +114,17 @@ bool TilePictures::setTexture(Sprite* sprite, const std::string& file) {
         sprite->setTexture(texture);
     }
     return texture != nullptr;
+}
+
+std::optional<Size> TilePictures::measure(const std::string& file) {
+    if (const auto found = measured_.find(file); found != measured_.end()) {
+        return found->second;
+    }
+    const auto measured = Engine::Image::measure(file);
+    if (measured) {
+        measured_.emplace(file, *measured);
+    }
+    return measured;
 }
 
 bool TilePictures::admit(const std::string& file, Size kept) {

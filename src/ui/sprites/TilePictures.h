@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/render/Sprite.h"
@@ -47,6 +49,10 @@ public:
     /// What the page's pictures have taken so far.
     std::size_t pixels() const { return pixels_; }
 
+    /// In pixels, from the file's header, which is read once a page. Nothing, and a log line each time, for a missing
+    /// or damaged file.
+    std::optional<Engine::Size> measure(const std::string& file);
+
 private:
     /// False when the picture would take the page past its pixels. A file counts once.
     bool admit(const std::string& file, Engine::Size kept);
@@ -54,6 +60,7 @@ private:
     std::size_t mostPixels_;
     std::size_t pixels_ = 0;
     std::unordered_set<std::string> counted_;
+    std::unordered_map<std::string, Engine::Size> measured_;
     bool hasLoggedRefusal_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "core/util/Lists.h"
 #include "core/util/Screen.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -48,7 +49,11 @@ void HorizontalPanoramaLayer::onEnter() {
     }
     getPanoramaMetaData();
     addChromeElements();
-    createClusterNodesFromMetaData();
+    Controls::TilePictures pictures;
+    {
+        const Controls::TilePictures::Building building(pictures);
+        createClusterNodesFromMetaData();
+    }
     createParallexNode();
     addClusterNodesToParallexNode();
     restorePosition();

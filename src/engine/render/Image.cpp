@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kBitsPerChannel = 8;
 constexpr int kFastestCompression = 1;
+constexpr int kColourChannels = 3;
+constexpr int kAlphaChannel = 3;
 
 // libpng leaves a failed call by a long jump, so the functions that it jumps back to own nothing themselves.
 [[noreturn]] void jumpBack(png_structp png, png_const_charp /*message*/) {
@@ -56,27 +58,139 @@ bool readSize(png_structp png, png_infop info, Size& size) {
     return true;
 }
 
-bool readPng(png_structp png, png_infop info, Image& image) {
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        return false;
-    }
+/// Sets the reading up for 8-bit RGB or RGBA, and gives the number of passes. A picture with too many pixels leaves
+/// by the long jump, before any of them is allocated.
+int readHeader(png_structp png, png_infop info) {
     png_read_info(png, info);
     if (!hasRoomFor(png, info)) {
-        return false;
+        png_error(png, "too many pixels");
     }
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    return passes;
+}
 
-    image = Image(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)),
-                  png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA);
+Image blankFor(png_structp png, png_infop info) {
+    return {static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)),
+            png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA};
+}
+
+bool readPng(png_structp png, png_infop info, Image& image) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    const int passes = readHeader(png, info);
+    image = blankFor(png, info);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < image.height(); ++y) {
             png_read_row(png, image.row(y), nullptr);
         }
     }
+    return true;
+}
+
+/// The least whole factor that brings `side` pixels within `most`; a side of no pixels bounds nothing.
+int shrinkFactor(int side, float most) {
+    const auto bound = static_cast<long long>(most);
+    return bound > 0 && side > bound ? static_cast<int>((side + bound - 1) / bound) : 1;
+}
+
+/// A picture made smaller by a whole factor as its rows arrive. Each new pixel is the mean of the block of pixels that
+/// it stands for, weighted by their alpha, so that the colour of transparent pixels does not bleed into the edges. It
+/// owns every buffer, since libpng leaves the reading by a long jump.
+struct Shrinking {
+    Size most;
+    int factor = 1;
+    int fileWidth = 0;
+    int fileHeight = 0;
+    int rowsInBand = 0;
+    int nextRow = 0;
+    Image image;
+    /// Of an interlaced file alone.
+    Image whole;
+    std::vector<std::uint8_t> row;
+    /// Per channel of one shrunk row. Colours are summed times alpha where there is alpha.
+    std::vector<std::uint64_t> sums;
+
+    void start(int width, int height, bool hasAlpha) {
+        factor = std::max(shrinkFactor(width, most.width), shrinkFactor(height, most.height));
+        fileWidth = width;
+        fileHeight = height;
+        image = Image((width + factor - 1) / factor, (height + factor - 1) / factor, hasAlpha);  // as `shrunkWithin`
+        row.assign(static_cast<std::size_t>(width) * image.bytesPerPixel(), 0);
+        sums.assign(static_cast<std::size_t>(image.width()) * image.bytesPerPixel(), 0);
+    }
+
+    void add(const std::uint8_t* pixels) {
+        const int channels = image.bytesPerPixel();
+        for (int x = 0; x < fileWidth; ++x) {
+            const std::uint8_t* pixel = pixels + static_cast<std::size_t>(x) * channels;
+            std::uint64_t* sum = &sums[static_cast<std::size_t>(x / factor) * channels];
+            const std::uint64_t weight = image.hasAlpha() ? pixel[kAlphaChannel] : 1;
+            for (int channel = 0; channel < kColourChannels; ++channel) {
+                sum[channel] += pixel[channel] * weight;
+            }
+            if (image.hasAlpha()) {
+                sum[kAlphaChannel] += weight;
+            }
+        }
+        if (++rowsInBand == factor) {
+            finishBand();
+        }
+    }
+
+    void finishBand() {
+        if (rowsInBand == 0) {
+            return;
+        }
+        const int channels = image.bytesPerPixel();
+        std::uint8_t* out = image.row(nextRow++);
+        for (int x = 0; x < image.width(); ++x) {
+            const auto pixels = static_cast<std::uint64_t>(std::min(factor, fileWidth - x * factor)) * rowsInBand;
+            const std::uint64_t* sum = &sums[static_cast<std::size_t>(x) * channels];
+            const std::uint64_t weight = image.hasAlpha() ? sum[kAlphaChannel] : pixels;
+            for (int channel = 0; channel < kColourChannels; ++channel) {
+                out[x * channels + channel] =
+                    weight == 0 ? 0 : static_cast<std::uint8_t>((sum[channel] + weight / 2) / weight);
+            }
+            if (image.hasAlpha()) {
+                out[x * channels + kAlphaChannel] = static_cast<std::uint8_t>((weight + pixels / 2) / pixels);
+            }
+        }
+        std::fill(sums.begin(), sums.end(), 0);
+        rowsInBand = 0;
+    }
+};
+
+bool readPngWithin(png_structp png, png_infop info, Shrinking& shrinking) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
+    const int passes = readHeader(png, info);
+    const auto height = static_cast<int>(png_get_image_height(png, info));
+    shrinking.start(static_cast<int>(png_get_image_width(png, info)), height,
+                    png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA);
+    if (passes > 1) {
+        // Later passes fill in the rows of earlier ones, so the whole picture must be at hand.
+        shrinking.whole = blankFor(png, info);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int y = 0; y < height; ++y) {
+                png_read_row(png, shrinking.whole.row(y), nullptr);
+            }
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* const row = passes > 1 ? shrinking.whole.row(y) : shrinking.row.data();
+        if (passes == 1) {
+            png_read_row(png, row, nullptr);
+        }
+        shrinking.add(row);
+    }
+    shrinking.finishBand();
+    shrinking.whole = Image();
     return true;
 }
 
@@ -97,26 +211,24 @@ bool writePng(png_structp png, png_infop info, const Image& image) {
     return true;
 }
 
-template <class Result>
-std::optional<Result> decode(std::string_view bytes, bool (*read)(png_structp, png_infop, Result&),
-                             bool& tooManyPixels) {
+template <class Result, class Read>
+std::optional<Result> decode(std::string_view bytes, Result result, Read read, bool& tooManyPixels) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &tooManyPixels, jumpBack, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &bytes, takeBytes);
     png_set_user_limits(png, Image::kLongestSide, Image::kLongestSide);
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunks' own checksums cover the same bytes
-    Result result;
     const bool whole = info && read(png, info, result);
     png_destroy_read_struct(&png, &info, nullptr);
     return whole ? std::optional(std::move(result)) : std::nullopt;
 }
 
-template <class Result>
-std::optional<Result> decodeFile(const std::string& file, bool (*read)(png_structp, png_infop, Result&)) {
+template <class Result, class Read>
+std::optional<Result> decodeFile(const std::string& file, Result start, Read read) {
     bool tooLarge = false;
     bool tooManyPixels = false;
     const auto bytes = Files::read(file, Files::kLargestDataFile, &tooLarge);
-    auto result = bytes ? decode(*bytes, read, tooManyPixels) : std::nullopt;
+    auto result = bytes ? decode(*bytes, std::move(start), read, tooManyPixels) : std::nullopt;
     if (!result) {
         const char* const reason = tooManyPixels ? "too large to decode"
                                    : bytes       ? "damaged"
@@ -152,11 +264,28 @@ Image::Image(int width, int height, Color4 fill) : Image(width, height) {
 }
 
 std::optional<Image> Image::load(const std::string& file) {
-    return decodeFile(file, readPng);
+    return decodeFile(file, Image(), readPng);
+}
+
+Size Image::shrunkWithin(Size size, Size most) {
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    const int factor = std::max(shrinkFactor(width, most.width), shrinkFactor(height, most.height));
+    const int shrunkWidth = (width + factor - 1) / factor;
+    const int shrunkHeight = (height + factor - 1) / factor;
+    return {static_cast<float>(shrunkWidth), static_cast<float>(shrunkHeight)};
+}
+
+std::optional<Image> Image::loadWithin(const std::string& file, Size most, Size* fileSize) {
+    auto shrunk = decodeFile(file, Shrinking{.most = most}, readPngWithin);
+    if (shrunk && fileSize != nullptr) {
+        *fileSize = {static_cast<float>(shrunk->fileWidth), static_cast<float>(shrunk->fileHeight)};
+    }
+    return shrunk ? std::optional(std::move(shrunk->image)) : std::nullopt;
 }
 
 std::optional<Size> Image::measure(const std::string& file) {
-    return decodeFile(file, readSize);
+    return decodeFile(file, Size(), readSize);
 }
 
 bool Image::save(const std::string& path) const {

@@ -29,6 +29,13 @@ public:
     /// Nothing, and one log line, when the file is missing or damaged, or holds more than `kLargestArea` pixels, which
     /// is seen before any of them is allocated.
     static std::optional<Image> load(const std::string& file);
+    /// The same, shrunk by the least whole factor that brings it within `most` pixels, each new pixel the mean of the
+    /// block that it stands for. The file is decoded a row at a time, so that only the shrunk picture is ever held
+    /// whole; an interlaced file is the exception, and is decoded whole first. `fileSize`, where given, gets the size
+    /// in pixels that the file has.
+    static std::optional<Image> loadWithin(const std::string& file, Size most, Size* fileSize = nullptr);
+    /// The size in pixels that `loadWithin` gives a picture of `size` pixels.
+    static Size shrunkWithin(Size size, Size most);
     /// The same for its width and height in pixels, which are read without decoding the picture.
     static std::optional<Size> measure(const std::string& file);
     /// Writes a PNG file. The folder must exist; a failure leaves the old file whole.

@@ -137,6 +137,10 @@ bool Texture::update(Image image, PixelFormat format) {
     return true;
 }
 
+void Texture::setSizeOfFile(Size pixels) {
+    size_ = pixels / View::get().contentScale();
+}
+
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
     ++version_;

@@ -28,6 +28,9 @@ public:
     int pixelHeight() const { return height_; }
     /// In points, at the content scale that held when the picture came.
     Size size() const { return size_; }
+    /// For a picture held at fewer pixels than its file has: it takes the size in points of the file's `pixels`, and so
+    /// lays out and draws as large as the whole picture would. A later `update` forgets it.
+    void setSizeOfFile(Size pixels);
 
     /// Smooth textures, the default, blend neighbouring pixels when stretched; others take the nearest.
     void setSmooth(bool smooth);

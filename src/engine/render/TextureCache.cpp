@@ -25,9 +25,9 @@ class TextureCache::Loader {
 public:
     explicit Loader(TextureCache& cache) : cache_(cache), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
-    void add(const std::string& path) {
+    void add(const std::string& path, Size most) {
         const std::scoped_lock lock(mutex_);
-        paths_.push_back(path);
+        paths_.push_back({path, most});
         changed_.notify_one();
     }
 
@@ -37,28 +37,34 @@ public:
     }
 
 private:
-    std::optional<std::string> awaitPath(const std::stop_token& stop) {
+    struct Request {
+        std::string path;
+        Size most;
+    };
+
+    std::optional<Request> awaitRequest(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         if (!changed_.wait(lock, stop, [&] { return !paths_.empty(); })) {
             return std::nullopt;
         }
-        std::string path = std::move(paths_.front());
+        Request request = std::move(paths_.front());
         paths_.pop_front();
-        return path;
+        return request;
     }
 
     void run(const std::stop_token& stop) {
-        while (const auto path = awaitPath(stop)) {
-            MainThread::post([&cache = cache_, path = *path, image = Image::load(*path)]() mutable {
-                cache.finishBackgroundLoad(path, std::move(image));
-            });
+        while (const auto request = awaitRequest(stop)) {
+            MainThread::post(
+                [&cache = cache_, path = request->path, decoded = decode(request->path, request->most)]() mutable {
+                    cache.finishBackgroundLoad(path, std::move(decoded));
+                });
         }
     }
 
     TextureCache& cache_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<std::string> paths_;
+    std::deque<Request> paths_;
     std::jthread thread_;
 };
 
@@ -73,7 +79,13 @@ TextureCache::~TextureCache() = default;
 Texture* TextureCache::load(const std::string& file, PixelFormat format) {
     const std::string path = pathOf(file);
     const auto found = textures_.find(path);
-    return found != textures_.end() ? found->second.get() : keep(path, Image::load(path), format);
+    return found != textures_.end() ? found->second.get() : keep(path, {Image::load(path)}, format);
+}
+
+Texture* TextureCache::loadWithin(const std::string& file, Size most) {
+    const std::string path = pathOf(file);
+    const auto found = textures_.find(path);
+    return found != textures_.end() ? found->second.get() : keep(path, decode(path, most), PixelFormat::Full);
 }
 
 Texture* TextureCache::find(const std::string& file) const {
@@ -81,7 +93,7 @@ Texture* TextureCache::find(const std::string& file) const {
     return found != textures_.end() ? found->second.get() : nullptr;
 }
 
-void TextureCache::loadInBackground(const std::string& file, Completion completion) {
+void TextureCache::loadInBackground(const std::string& file, Completion completion, Size most) {
     if (Texture* texture = find(file)) {
         completion(texture);
         return;
@@ -92,7 +104,7 @@ void TextureCache::loadInBackground(const std::string& file, Completion completi
     const auto [entry, isFirst] = waiting_.try_emplace(pathOf(file));
     entry->second.push_back(std::move(completion));
     if (isFirst) {
-        loader_->add(entry->first);
+        loader_->add(entry->first, most);
     }
 }
 
@@ -107,22 +119,37 @@ void TextureCache::remove(const std::string& file) {
     textures_.erase(pathOf(file));
 }
 
-Texture* TextureCache::keep(const std::string& path, std::optional<Image> image, PixelFormat format) {
-    Texture* texture = image ? Texture::create(std::move(*image), format) : nullptr;
+TextureCache::Decoded TextureCache::decode(const std::string& path, Size most) {
+    if (most.width <= 0 && most.height <= 0) {
+        return {Image::load(path)};
+    }
+    Decoded decoded;
+    decoded.image = Image::loadWithin(path, most, &decoded.fileSize);
+    return decoded;
+}
+
+Texture* TextureCache::keep(const std::string& path, Decoded decoded, PixelFormat format) {
+    const Size kept =
+        decoded.image ? Size{static_cast<float>(decoded.image->width()), static_cast<float>(decoded.image->height())}
+                      : Size{};
+    Texture* texture = decoded.image ? Texture::create(std::move(*decoded.image), format) : nullptr;
     if (texture) {
+        if (decoded.fileSize.width > kept.width || decoded.fileSize.height > kept.height) {
+            texture->setSizeOfFile(decoded.fileSize);
+        }
         textures_[path] = texture;
     }
     return texture;
 }
 
-void TextureCache::finishBackgroundLoad(const std::string& path, std::optional<Image> image) {
+void TextureCache::finishBackgroundLoad(const std::string& path, Decoded decoded) {
     const auto waiting = waiting_.extract(path);
     if (waiting.empty()) {
         return;
     }
     Ptr<Texture> texture = find(path);
     if (!texture) {
-        texture = keep(path, std::move(image), PixelFormat::Full);
+        texture = keep(path, std::move(decoded), PixelFormat::Full);
     }
     for (const Completion& completion : waiting.mapped()) {
         completion(texture);

@@ -22,12 +22,16 @@ public:
 
     /// Null when the file is missing or damaged. A file that is loaded already keeps the format that it has.
     Texture* load(const std::string& file, PixelFormat format = PixelFormat::Full);
+    /// The same, with a picture of more than `most` pixels held shrunk to within it, at the size in points of the whole
+    /// file (see `Texture::setSizeOfFile`). A file that is loaded already keeps the pixels that it has.
+    Texture* loadWithin(const std::string& file, Size most);
     /// Null unless the file is loaded already.
     Texture* find(const std::string& file) const;
 
     /// Decodes on the loading thread and completes on the main thread, in a later frame. A file that is loaded
-    /// already completes at once.
-    void loadInBackground(const std::string& file, Completion completion);
+    /// already completes at once. A side of `most` bounds the pixels that are kept, as for `loadWithin`; the first
+    /// request for a file sets the bound.
+    void loadInBackground(const std::string& file, Completion completion, Size most = {});
     bool isLoadingInBackground() const { return !waiting_.empty(); }
     /// No completion asked for so far will run.
     void cancelBackgroundLoads();
@@ -38,8 +42,15 @@ public:
 private:
     class Loader;
 
-    Texture* keep(const std::string& path, std::optional<Image> image, PixelFormat format);
-    void finishBackgroundLoad(const std::string& path, std::optional<Image> image);
+    /// The picture as it is decoded: `fileSize` is that of the whole file.
+    struct Decoded {
+        std::optional<Image> image;
+        Size fileSize;
+    };
+    static Decoded decode(const std::string& path, Size most);
+
+    Texture* keep(const std::string& path, Decoded decoded, PixelFormat format);
+    void finishBackgroundLoad(const std::string& path, Decoded decoded);
 
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::unordered_map<std::string, std::vector<Completion>> waiting_;

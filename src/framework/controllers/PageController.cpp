@@ -3,10 +3,13 @@
 #include "framework/controllers/PanelController.h"
 #include "framework/views/PageView.h"
 #include "shell/PlatformServices.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Controls {
 
 bool PageController::initialize() {
+    TilePictures pictures;
+    const TilePictures::Building building(pictures);
     use<PageView, PageModelBase>(PageModelBase::processPageDataSchema);
     addChild(std::make_unique<PanelController>());
     children_.back()->initialize();

@@ -9,6 +9,7 @@
 #include "framework/style/UINodeData.h"
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Controls::TemplateParts {
 namespace {
@@ -57,7 +58,7 @@ std::string heading(const std::string& stringId) {
 }
 
 Node* picture(const std::string& file) {
-    return file.empty() ? nullptr : Engine::Sprite::create(file);
+    return file.empty() ? nullptr : TilePictures::create(file);
 }
 
 Node* pictureOfHeight(const std::string& file, float height) {

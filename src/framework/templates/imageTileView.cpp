@@ -1,6 +1,7 @@
 #include "framework/templates/imageTileView.h"
 
 #include "framework/templates/TemplateParts.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Controls {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kFontSize = 16;
 
 bool imageTileView::render(const Schema::imageTileSchema& schema) {
     sprite_ = Engine::Sprite::create();
-    sprite_->setTexture(schema.image);
+    TilePictures::setTexture(sprite_, schema.image);
 
     Engine::Sprite* const band = Engine::Sprite::create();
     band->setTexture(kBandImage);

@@ -21,15 +21,17 @@ const Engine::Shader* greyShader() {
 
 }  // namespace
 
-AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey) {
+AsyncSprite* AsyncSprite::createLoading(const std::string& file, bool grey, Engine::Size most) {
     auto* const sprite = Engine::makePooled<AsyncSprite>();
     if (!file.empty()) {
-        Engine::TextureCache::get().loadInBackground(file, [file, grey, index = asyncInitCallbackIndex,
-                                                            watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
-            if (loaded) {
-                initWithFileAsyncStatic(file, index, watched.get(), grey);
-            }
-        });
+        Engine::TextureCache::get().loadInBackground(
+            file,
+            [file, grey, index = asyncInitCallbackIndex, watched = Engine::Weak(sprite)](Engine::Texture* loaded) {
+                if (loaded) {
+                    initWithFileAsyncStatic(file, index, watched.get(), grey);
+                }
+            },
+            most);
     }
     return sprite;
 }

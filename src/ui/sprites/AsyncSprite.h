@@ -17,12 +17,16 @@ public:
     static AsyncSprite* create(const std::string& file) { return createLoading(file, false); }
     /// The same, in shades of grey.
     static AsyncSprite* createGrey(const std::string& file) { return createLoading(file, true); }
+    /// The same, with the picture held at no more than `most` pixels (see `Engine::TextureCache::loadWithin`).
+    static AsyncSprite* createWithin(const std::string& file, Engine::Size most) {
+        return createLoading(file, false, most);
+    }
 
     /// Completes a load that started when the counter stood at `callbackIndex`.
     static void initWithFileAsyncStatic(const std::string& file, int callbackIndex, Engine::Sprite* sprite, bool grey);
 
 private:
-    static AsyncSprite* createLoading(const std::string& file, bool grey);
+    static AsyncSprite* createLoading(const std::string& file, bool grey, Engine::Size most = {});
 };
 
 }  // namespace ZanuApp::Controls

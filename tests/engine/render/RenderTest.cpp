@@ -104,6 +104,44 @@ TEST_F(Images, UpToTheLargestAreaAreReadAndLargerOnesAreRefusedByTheirHeader) {
     EXPECT_EQ(timesLogged("The image \"crowded.png\" is too large to decode"), 2);
 }
 
+TEST_F(Images, ShrinkByTheLeastWholeFactorIntoMeansThatIgnoreTransparentColour) {
+    // Red and clear blue across the top rows, opaque green below: the last column and row are short blocks.
+    writeImage("wide.png", paintImage(7, 5, [](int x, int y) {
+                   return y >= 3 ? kGreen : x % 2 == 0 ? kRed : Color4{0, 0, 255, 0};
+               }));
+    struct Case {
+        Size most;
+        Size shrunk;
+    };
+    for (const auto& [most, shrunk] : {Case{{7, 5}, {7, 5}}, Case{{}, {7, 5}}, Case{{4, 100}, {4, 3}},
+                                       Case{{100, 2}, {3, 2}}, Case{{1, 1}, {1, 1}}}) {
+        Size fileSize;
+        const auto image = Image::loadWithin("wide.png", most, &fileSize);
+        ASSERT_TRUE(image) << most.width;
+        EXPECT_EQ((Size{static_cast<float>(image->width()), static_cast<float>(image->height())}), shrunk);
+        EXPECT_EQ(Image::shrunkWithin({7, 5}, most), shrunk);
+        EXPECT_EQ(fileSize, (Size{7, 5}));
+    }
+    const Image blocks = Image::loadWithin("wide.png", {4, 3}).value();
+    EXPECT_EQ(blocks.pixel(0, 0), (Color4{255, 0, 0, 128}));  // red, never purple
+    EXPECT_EQ(blocks.pixel(3, 0), kRed);                      // a short block of red alone
+    EXPECT_EQ(blocks.pixel(0, 2), kGreen);
+    EXPECT_FALSE(Image::loadWithin("absent.png", {4, 3}));
+    EXPECT_EQ(timesLogged("absent.png"), 1);
+}
+
+TEST_F(Textures, AShrunkPictureKeepsTheSizeOfItsFile) {
+    View::get().setContentScale(2);
+    writeImage("large.png", quarters());
+    Sprite* sprite = show(at({100, 50}, Sprite::create(TextureCache::get().loadWithin("large.png", {10, 10}))));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->pixelWidth(), 10);
+    EXPECT_EQ(sprite->contentSize(), (Size{20, 20}));
+    EXPECT_EQ(TextureCache::get().loadWithin("large.png", {40, 40}), sprite->texture());
+    stepFrames();
+    EXPECT_THAT(around({100, 50}, 5), ElementsAre(IsNear(kRed), IsNear(kGreen), IsNear(kBlue), kBackdrop));
+}
+
 TEST_F(Drawing, ASpriteShowsUprightAndFollowsFlipTurnAndTextureRect) {
     const Vec2 centre{100, 50};
     Sprite* sprite = show(at(centre, spriteOf(quarters())));

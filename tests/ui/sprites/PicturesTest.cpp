@@ -5,11 +5,13 @@
 #include "ui/sprites/AsyncSprite.h"
 #include "ui/sprites/Masks.h"
 #include "ui/sprites/Pictures.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
 
 using Controls::AsyncSprite;
+using Controls::TilePictures;
 using Engine::Color4;
 using Engine::Image;
 using Engine::Size;
@@ -40,6 +42,54 @@ TEST_F(Pictures, AsyncSpritesGetTheirImageLaterInColourOrGrey) {
     EXPECT_EQ(coloured->contentSize(), (Size{20, 10}));
     EXPECT_EQ(pixelAt({50, 50}), kRed);
     EXPECT_EQ(pixelAt({100, 50}), (Color4{76, 76, 76, 255}));
+}
+
+TEST_F(Pictures, ATilePictureLargerThanABackgroundShrinksInTheBackgroundAtItsOwnSize) {
+    const std::string small = imageFile("small.png", Image(20, 10, kRed));
+    const std::string large = imageFile("large.png", Image(2000, 100, kBlue));
+    Sprite* const now = show(TilePictures::create(small));
+    Sprite* const later = show(TilePictures::create(large));
+    Sprite* const thumbnail = show(TilePictures::createInBackground(large));
+    ASSERT_NE(now->texture(), nullptr);
+    EXPECT_EQ(now->texture()->pixelWidth(), 20);
+    EXPECT_EQ(later->texture(), nullptr);
+    EXPECT_EQ(later->contentSize(), (Size{2000, 100}));
+    later->setPosition({50, 50});
+    finishLoads();
+    ASSERT_NE(later->texture(), nullptr);
+    EXPECT_EQ(later->texture()->pixelWidth(), 667);  // within the 720 x 320 that a background covers
+    EXPECT_EQ(later->contentSize(), (Size{2000, 100}));
+    EXPECT_EQ(thumbnail->texture(), later->texture());
+    EXPECT_EQ(pixelAt({50, 50}), kBlue);
+    EXPECT_EQ(TilePictures::create("absent.png"), nullptr);
+}
+
+TEST_F(Pictures, APageKeepsItsTilePicturesWithinItsPixelsAndSaysSoOnce) {
+    TilePictures page(600);
+    Sprite* refused = nullptr;
+    Sprite* refusedLater = nullptr;
+    Sprite* outside = nullptr;
+    {
+        const TilePictures::Building building(page);
+        for (const auto* file : {"a.png", "b.png"}) {
+            show(TilePictures::create(imageFile(file, Image(20, 10, kRed))));
+        }
+        show(TilePictures::create("a.png"));  // counted once
+        refused = show(TilePictures::create(imageFile("c.png", Image(30, 10, kRed))));
+        refusedLater = show(TilePictures::createInBackground(imageFile("d.png", Image(20, 20, kRed))));
+        Sprite* framed = show(Sprite::create());
+        EXPECT_TRUE(TilePictures::setTexture(framed, imageFile("e.png", Image(15, 15, kRed))));
+        EXPECT_EQ(framed->texture(), nullptr);
+        EXPECT_EQ(framed->contentSize(), (Size{15, 15}));
+    }
+    outside = show(TilePictures::create("c.png"));
+    finishLoads();
+    EXPECT_EQ(page.pixels(), 400U);
+    EXPECT_EQ(refused->texture(), nullptr);
+    EXPECT_EQ(refused->contentSize(), (Size{30, 10}));
+    EXPECT_EQ(refusedLater->texture(), nullptr);
+    EXPECT_EQ(timesLogged("tile pictures would hold more"), 1);
+    EXPECT_NE(outside->texture(), nullptr);
 }
 
 TEST_F(Pictures, ALoadThatIsNoLongerWantedOrFailsChangesNothing) {

@@ -16,6 +16,7 @@
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/layout/Boxes.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -140,7 +141,7 @@ void keepToUsableCells(int& rows, int& columns, Size room, TileSequence sequence
 }
 
 Node* heroTile(const ClusterMetaInfo& cluster) {
-    Sprite* const picture = Sprite::create(cluster.heroImgUri);
+    Sprite* const picture = Controls::TilePictures::create(cluster.heroImgUri);
     return picture ? tappableAround(picture, opens(cluster.heroTargetUri)) : nullptr;
 }
 
@@ -160,7 +161,7 @@ Box* spine(const std::string& titleId, float height) {
 }
 
 Node* titleCluster(const ClusterMetaInfo& cluster, float height) {
-    Sprite* const hero = Sprite::create(cluster.heroImgUri);
+    Sprite* const hero = Controls::TilePictures::create(cluster.heroImgUri);
     if (!hero) {
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "shell/ProtocolHandler.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/sprites/Pictures.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -97,7 +98,9 @@ void Control::simpleAnimateAndPlayAudioCallback(Engine::Object* sender, TouchEve
     }
     ActionPtr animation = Utilities::createAnimateFromFrameList(
         tile.animationFrames, picture.sprite->boundingBox().size, tile.animationFrameRate, 1, false);
-    const auto restore = [sprite = picture.sprite, image = tile.imgUri] { sprite->setTexture(image); };
+    const auto restore = [sprite = picture.sprite, image = tile.imgUri] {
+        Controls::TilePictures::setTexture(sprite, image);
+    };
     picture.perform(playBoth(tile.animationSound, kPictureSoundGapSeconds, tile.tileAudioId),
                     Actions::sequence(std::move(animation), Actions::after(kPictureLastFrameSeconds, restore)));
 }

@@ -9,8 +9,8 @@
 #include "ui/VxLabel.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/layout/Boxes.h"
-#include "ui/sprites/AsyncSprite.h"
 #include "ui/sprites/Pictures.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -140,12 +140,12 @@ void addSavedBadge(Node* thumbnail) {
 }  // namespace
 
 Node* Control::getNormalTile(const ClusterTileData& tile) {
-    Sprite* const picture = Sprite::create(tile.imgUri);
+    Sprite* const picture = Controls::TilePictures::create(tile.imgUri);
     return picture ? greyTile(picture->contentSize(), picture, plays(tile.tileAudioId)) : nullptr;
 }
 
 Node* Control::getTileWithFooter(const ClusterTileData& tile) {
-    Sprite* const picture = Sprite::create(tile.imgUri);
+    Sprite* const picture = Controls::TilePictures::create(tile.imgUri);
     if (!picture) {
         return nullptr;
     }
@@ -154,7 +154,7 @@ Node* Control::getTileWithFooter(const ClusterTileData& tile) {
 }
 
 Node* Control::getWideTileWithFooter(const ClusterTileData& tile) {
-    return tappableAround(Sprite::create(tile.imgUri), opens(tile.targetUri));
+    return tappableAround(Controls::TilePictures::create(tile.imgUri), opens(tile.targetUri));
 }
 
 Node* Control::getWideTileWithTopLeftHeaderAndBottomRightFooter(const ClusterTileData& tile) {
@@ -228,7 +228,7 @@ Node* Control::getThumbnailTile(const ClusterTileData& tile) {
     if (!frame || !Engine::Files::exists(tile.imgUri)) {
         return nullptr;
     }
-    Sprite* const picture = Controls::AsyncSprite::create(tile.imgUri);
+    Sprite* const picture = Controls::TilePictures::createInBackground(tile.imgUri);
     picture->setScale(kThumbnailScale);
     addInCentre(frame, picture);
     const std::string opened = Url::getParam(tile.targetUri, "imgUri");
@@ -239,7 +239,7 @@ Node* Control::getThumbnailTile(const ClusterTileData& tile) {
 }
 
 Node* Control::getSimpleAnimatedChartTile(const ClusterTileData& tile) {
-    Sprite* const picture = Sprite::create(tile.imgUri);
+    Sprite* const picture = Controls::TilePictures::create(tile.imgUri);
     if (!picture) {
         return nullptr;
     }

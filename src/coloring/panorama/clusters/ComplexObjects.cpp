@@ -7,6 +7,7 @@
 #include "core/data/DataController.h"
 #include "core/util/Lists.h"
 #include "ui/buttons/TouchableSprite.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -36,7 +37,7 @@ Engine::Node* createPart(const ComplexObjectsComponentSchema& part, Engine::Size
     TouchableSprite* const sprite =
         TouchableSprite::create(TileParts::plays(part.objectAudioId), true, Controls::SpriteTouchEffect::Button);
     sprite->setPosition({part.x * area.width, part.y * area.height});
-    return sprite->setTexture(part.imgSrc) ? sprite : nullptr;
+    return Controls::TilePictures::setTexture(sprite, part.imgSrc) ? sprite : nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "ui/layout/Boxes.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common::TileParts {
 
@@ -39,7 +40,7 @@ TouchableSprite* tappableAround(Node* content, ClickCallback onTap) {
 
 TouchableSprite* tappableImage(const std::string& image, ClickCallback onTap) {
     TouchableSprite* const sprite = tappable({}, std::move(onTap));
-    return sprite->setTexture(image) ? sprite : nullptr;
+    return Controls::TilePictures::setTexture(sprite, image) ? sprite : nullptr;
 }
 
 Controls::div* coloredBox(Engine::Size size, Engine::Color3 color) {

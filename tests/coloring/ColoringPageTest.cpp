@@ -2,8 +2,10 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include <sys/resource.h>
 
@@ -108,7 +110,12 @@ TEST_F(ColoringPage, BucketTapsFasterThanFramesFillOnceAFrameAndTheLastOneWins) 
     EXPECT_EQ(colorAt(kSky), kRed);
     EXPECT_EQ(colorAt(kForehead), kPaper);
     EXPECT_EQ(colorAt(kBelly), kRed);
-    EXPECT_EQ(page().undoStack().size(), 3U);
+    // The tap that gave way shares its snapshot with the one that took its place, so one undo takes the belly back
+    EXPECT_EQ(page().undoStack().size(), 2U);
+    page().undo();
+    stepFrames(2);
+    EXPECT_EQ(colorAt(kSky), kRed);
+    EXPECT_EQ(colorAt(kBelly), kPaper);
 }
 
 TEST_F(ColoringPage, TheMaskIsReadOnceForThePage) {
@@ -575,10 +582,21 @@ TEST_P(ColoringInAnyWindow, ThePictureThatAnyWindowSavesReadsBackWhole) {
         EXPECT_FALSE(SavedPictures::isSaved(kCat));
         return;
     }
-    const Image widest(Image::kLongestSide, canvas().height(), kBlue);
+    // Colours that hardly compress, so that the file is as large as such a picture's may be
+    Image widest(Image::kLongestSide, canvas().height());
+    std::minstd_rand noise(1);
+    for (int y = 0; y < widest.height(); ++y) {
+        for (int x = 0; x < widest.width(); ++x) {
+            const auto value = static_cast<std::uint32_t>(noise());
+            widest.setPixel(x, y,
+                            Color4{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8U),
+                                   static_cast<std::uint8_t>(value >> 16U), 255});
+        }
+    }
     EXPECT_LE(widest.pixelCount(), Image::kLargestArea);
     leave();
     ASSERT_TRUE(SavedPictures::save(kCat, widest));
+    EXPECT_GT(std::filesystem::file_size(SavedPictures::pathOf(kCat)), Engine::Files::kLargestDataFile);
     openPicture();
     EXPECT_TRUE(canvas() == widest);
     choose("save");

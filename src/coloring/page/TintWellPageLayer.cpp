@@ -206,9 +206,9 @@ div* TintWellPageLayer::createColoringArea() {
     area->addChild(createFrame(inner), kFrameZOrder);
 
     // A picture saved in a wider window keeps its sides, out of sight, or the next save would cut them off.
-    std::optional<Engine::Image> saved =
-        SavedPictures::isSaved(imgUri_) ? Engine::Image::load(getLocalImageUri()) : std::nullopt;
-    if (!saved && Engine::Files::exists(getLocalImageUri())) {
+    const bool isSaved = SavedPictures::isSaved(imgUri_);
+    std::optional<Engine::Image> saved = isSaved ? Engine::Image::load(getLocalImageUri()) : std::nullopt;
+    if (isSaved && !saved && Engine::Files::exists(getLocalImageUri())) {
         unreadableSave_ = getLocalImageUri();
     }
     const float savedWidth = saved ? static_cast<float>(saved->width()) / pixelsPerPoint : 0;
@@ -250,7 +250,11 @@ bool TintWellPageLayer::beginTouch(const Touch& touch) {
     if (toolInUse_ != ColoringToolBox::bucketToolSelector) {
         drawWaitingFill();  // before the snapshot, which is to show it
     }
-    saveImageInBuffer(undoStack_);
+    // A tap that takes the place of a fill still waiting changes the canvas no more than that one would have, and
+    // shares its snapshot, so that each undo takes back something to be seen.
+    if (toolInUse_ != ColoringToolBox::bucketToolSelector || !waitingFill_) {
+        saveImageInBuffer(undoStack_);
+    }
     if (const ToolUse* const use = useOf(toolInUse_)) {
         (this->*use->began)(touch);
     }

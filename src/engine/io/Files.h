@@ -14,8 +14,8 @@ namespace Engine::Files {
 /// The folder of the shipped assets.
 void setAssetRoot(const std::string& directory);
 
-/// The most bytes that a file read as data may have, and so that a download may have: room for a saved picture of any
-/// window.
+/// The most bytes that a file read as data, such as music or a cached download, may have, and so that a download may
+/// have. Images have a bound of their own, set by the pixels that they may decode to.
 inline constexpr std::uintmax_t kLargestDataFile = std::uintmax_t{16} << 20U;
 /// The most bytes of a text that is parsed whole, such as JSON or XLIFF: a hundred times the largest that ships, and
 /// little enough that the largest parses in a few milliseconds.

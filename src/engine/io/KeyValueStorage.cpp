@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -165,6 +166,9 @@ int KeyValueStorage::connect() {
         result = sqlite3_db_readonly(database, "main") == 0
                      ? sqlite3_exec(database, kTryWriting, nullptr, nullptr, nullptr)
                      : SQLITE_READONLY;
+        if (result == SQLITE_BUSY) {
+            result = SQLITE_OK;  // another running copy is writing, so the folder does keep locks
+        }
     }
     if (result != SQLITE_OK) {
         close();
@@ -175,11 +179,23 @@ int KeyValueStorage::connect() {
 int KeyValueStorage::startAfresh() {
     close();
     const std::string aside = path_ + ".damaged";
-    log("%s is damaged: keeping it as %s and starting afresh", path_.c_str(), aside.c_str());
-    std::rename(path_.c_str(), aside.c_str());
-    Files::remove(path_ + "-wal");
-    Files::remove(path_ + "-shm");
-    return connect();
+    // Moved rather than removed until a fresh database opens, so that a folder where none can be made keeps its files
+    const std::array<std::pair<std::string, std::string>, 3> moves{
+        {{path_, aside}, {path_ + "-wal", aside + "-wal"}, {path_ + "-shm", aside + "-shm"}}};
+    for (const auto& [from, to] : moves) {
+        std::rename(from.c_str(), to.c_str());
+    }
+    const int result = connect();
+    if (result == SQLITE_OK) {
+        log("%s is damaged: keeping it as %s and starting afresh", path_.c_str(), aside.c_str());
+        Files::remove(aside + "-wal");
+        Files::remove(aside + "-shm");
+    } else {
+        for (const auto& [from, to] : moves) {
+            std::rename(to.c_str(), from.c_str());
+        }
+    }
+    return result;
 }
 
 }  // namespace Engine

@@ -227,7 +227,7 @@ template <class Result, class Read>
 std::optional<Result> decodeFile(const std::string& file, Result start, Read read) {
     bool tooLarge = false;
     bool tooManyPixels = false;
-    const auto bytes = Files::read(file, Files::kLargestDataFile, &tooLarge);
+    const auto bytes = Files::read(file, Image::kLargestFile, &tooLarge);
     auto result = bytes ? decode(*bytes, std::move(start), read, tooManyPixels) : std::nullopt;
     if (!result) {
         const char* const reason = tooManyPixels ? "too large to decode"

@@ -20,6 +20,10 @@ public:
     /// from one reads back. The largest that a page makes, `kLongestSide` wide and the window's 320 points high at the
     /// largest content scale, has little more than half as many; a shipped picture has 1536 x 768.
     static constexpr std::size_t kLargestArea = std::size_t{4096} * 4096;
+    /// The most bytes of an image file: what the largest picture takes stored without compression, with room for the
+    /// format's own bytes. So a file is bounded by what it decodes to, and whatever a canvas saves reads back however
+    /// little its colours compress.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{kLargestArea} * sizeof(Color4) * 101 / 100;
 
     Image() = default;
     /// Every byte starts at 0.

@@ -247,6 +247,9 @@ TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
     }
     running.close();
     const auto left = contentsOf(pathOf("left"));
+    fs::create_directory(pathOf("broken"));
+    std::ofstream(pathOf("broken/items.sqlite")) << std::string(4096, 'x');
+    const auto broken = contentsOf(pathOf("broken"));
     const std::string tooLong =
         pathOf(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(100, 'c'));
     fs::create_directories(tooLong);
@@ -262,6 +265,9 @@ TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
         KeyValueStorage storage;
         EXPECT_FALSE(storage.open(pathOf("left/items.sqlite")));
         EXPECT_EQ(contentsOf(pathOf("left")), left);
+        // Nor is a damaged database set aside where no fresh one could be made
+        EXPECT_FALSE(storage.open(pathOf("broken/items.sqlite")));
+        EXPECT_EQ(contentsOf(pathOf("broken")), broken);
         fs::create_directory(pathOf("new"));
         EXPECT_FALSE(storage.open(pathOf("new/items.sqlite")));
         EXPECT_TRUE(fs::is_empty(pathOf("new")));
@@ -271,7 +277,7 @@ TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
         EXPECT_FALSE(KeyValueStorage().open(path)) << path;
     }
     EXPECT_TRUE(fs::is_empty(tooLong));
-    EXPECT_EQ(timesLogged("Cannot open"), 6);
+    EXPECT_EQ(timesLogged("Cannot open"), 8);
     EXPECT_EQ(timesLogged("damaged"), 0);
 
     KeyValueStorage storage;

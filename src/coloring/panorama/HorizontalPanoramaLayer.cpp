@@ -49,9 +49,8 @@ void HorizontalPanoramaLayer::onEnter() {
     }
     getPanoramaMetaData();
     addChromeElements();
-    Controls::TilePictures pictures;
     {
-        const Controls::TilePictures::Building building(pictures);
+        const Controls::TilePictures::Building building(tilePictures_);
         createClusterNodesFromMetaData();
     }
     createParallexNode();

@@ -7,6 +7,7 @@
 #include "coloring/panorama/PanoramaBaseLayer.h"
 #include "coloring/panorama/PanoramaMetaInfo.h"
 #include "coloring/panorama/clusters/GridControl.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 
@@ -34,6 +35,8 @@ protected:
     const std::string& panoramaId() const { return panoramaId_; }
     /// The `imgUri` of every tile.
     const std::vector<std::string>& tileImagePaths() const { return tileImagePaths_; }
+    /// The pictures that the tiles took, heroes, frames and parts among them.
+    const Controls::TilePictures& tilePictures() const { return tilePictures_; }
 
 private:
     void savePosition() const;
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<PanoramaMetaInfo> panoramaMetaInfo_;
     TileList clusterNodes_;
     std::vector<std::string> tileImagePaths_;
+    Controls::TilePictures tilePictures_;
     Engine::Size laidOutSize_;
 };
 

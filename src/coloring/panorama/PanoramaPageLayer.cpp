@@ -47,6 +47,9 @@ PanoramaPageLayer::~PanoramaPageLayer() {
         for (const std::string& path : tileImagePaths()) {
             textures.remove(path);
         }
+        for (const std::string& path : tilePictures().files()) {
+            textures.remove(path);
+        }
     }
 }
 

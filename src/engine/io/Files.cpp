@@ -277,6 +277,22 @@ std::optional<std::string> read(const std::string& name, std::uintmax_t most, bo
     return bytes;
 }
 
+std::optional<std::string> readStart(const std::string& name, std::size_t count) {
+    const std::string path = resolve(name);
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string bytes(count, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool write(const std::string& path, std::string_view bytes) {
     std::string draft;
     const int descriptor = openDraft(path, draft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stop_token>
@@ -46,6 +47,10 @@ bool exists(const std::string& name);
 /// or, for a reader that gives its own line, told through `tooLarge`.
 std::optional<std::string> read(const std::string& name, std::uintmax_t most = kLargestDataFile,
                                 bool* tooLarge = nullptr);
+
+/// At most the first `count` bytes of the file, or nothing when it is missing or unreadable. For a reader that needs
+/// only a file's header.
+std::optional<std::string> readStart(const std::string& name, std::size_t count);
 
 /// False only for a file at this absolute path that is larger than `most`. For the files that a library reads by
 /// itself.

@@ -285,7 +285,19 @@ std::optional<Image> Image::loadWithin(const std::string& file, Size most, Size*
 }
 
 std::optional<Size> Image::measure(const std::string& file) {
-    return decodeFile(file, Size(), readSize);
+    // The header comes first, so that a page may measure many large files without reading them
+    constexpr std::size_t kHeaderBytes = std::size_t{64} << 10U;
+    if (const auto start = Files::readStart(file, kHeaderBytes)) {
+        bool tooManyPixels = false;
+        if (auto size = decode(*start, Size(), readSize, tooManyPixels)) {
+            return size;
+        }
+        if (tooManyPixels) {
+            log("The image \"%s\" is too large to decode", file.c_str());
+            return std::nullopt;
+        }
+    }
+    return decodeFile(file, Size(), readSize);  // which says what is wrong
 }
 
 bool Image::save(const std::string& path) const {

@@ -93,8 +93,13 @@ Sprite* TilePictures::create(const std::string& file) {
 Sprite* TilePictures::createInBackground(const std::string& file) {
     TilePictures* const page = building();
     const auto plan = file.empty() ? std::nullopt : planFor(file, page);
-    if (!plan || (page && !page->admit(file, plan->kept))) {
+    if (!plan) {
         return AsyncSprite::create("");
+    }
+    if (page && !page->admit(file, plan->kept)) {
+        Sprite* const empty = AsyncSprite::create("");
+        empty->setContentSize(pointsOf(plan->file));
+        return empty;
     }
     return AsyncSprite::createWithin(file, largestKept());
 }
@@ -120,11 +125,7 @@ std::optional<Size> TilePictures::measure(const std::string& file) {
     if (const auto found = measured_.find(file); found != measured_.end()) {
         return found->second;
     }
-    const auto measured = Engine::Image::measure(file);
-    if (measured) {
-        measured_.emplace(file, *measured);
-    }
-    return measured;
+    return measured_.emplace(file, Engine::Image::measure(file)).first->second;
 }
 
 bool TilePictures::admit(const std::string& file, Size kept) {

@@ -48,9 +48,11 @@ public:
 
     /// What the page's pictures have taken so far.
     std::size_t pixels() const { return pixels_; }
+    /// The files whose pictures the page took, for it to let go of them when it goes.
+    const std::unordered_set<std::string>& files() const { return counted_; }
 
-    /// In pixels, from the file's header, which is read once a page. Nothing, and a log line each time, for a missing
-    /// or damaged file.
+    /// In pixels, from the file's header, which is read once a page. Nothing, and one log line a page, for a missing or
+    /// damaged file.
     std::optional<Engine::Size> measure(const std::string& file);
 
 private:
@@ -60,7 +62,7 @@ private:
     std::size_t mostPixels_;
     std::size_t pixels_ = 0;
     std::unordered_set<std::string> counted_;
-    std::unordered_map<std::string, Engine::Size> measured_;
+    std::unordered_map<std::string, std::optional<Engine::Size>> measured_;
     bool hasLoggedRefusal_ = false;
 };
 

@@ -387,6 +387,7 @@ TEST_F(PanoramaPage, OnlyTheAlphabetKeepsItsPicturesLoaded) {
         pressBack();
         stepSeconds(1);
         EXPECT_EQ(TextureCache::get().find(kCat) != nullptr, kept) << id;
+        EXPECT_EQ(TextureCache::get().find("app/panorama/farm.png") != nullptr, kept) << id;  // and its heroes
     }
 }
 

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
@@ -102,6 +103,13 @@ TEST_F(Images, UpToTheLargestAreaAreReadAndLargerOnesAreRefusedByTheirHeader) {
     EXPECT_FALSE(Image::load("crowded.png").has_value());
     EXPECT_FALSE(Image::measure("crowded.png").has_value());
     EXPECT_EQ(timesLogged("The image \"crowded.png\" is too large to decode"), 2);
+
+    // Measuring reads the header alone: this file is far too large to be read whole
+    const std::filesystem::path vast = assetPathToWrite("vast.png");
+    ASSERT_TRUE(Image(30, 20).save(vast));
+    std::filesystem::resize_file(vast, Image::kLargestFile * 4);
+    EXPECT_EQ(Image::measure("vast.png"), (Size{30, 20}));
+    EXPECT_FALSE(Image::load("vast.png").has_value());
 }
 
 TEST_F(Images, ShrinkByTheLeastWholeFactorIntoMeansThatIgnoreTransparentColour) {

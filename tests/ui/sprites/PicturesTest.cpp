@@ -33,6 +33,7 @@ protected:
 
 TEST_F(Pictures, AsyncSpritesGetTheirImageLaterInColourOrGrey) {
     const std::string file = imageFile("red.png", Image(20, 10, kRed));
+    scene();  // whose first frame would otherwise let the picture arrive before it is looked for
     Sprite* coloured = show(AsyncSprite::create(file));
     Sprite* grey = show(AsyncSprite::createGrey(file));
     coloured->setPosition({50, 50});

@@ -6,11 +6,11 @@
 #include "core/util/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "shell/Navigator.h"
 #include "shell/ProtocolHandler.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/sprites/Pictures.h"
-#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -98,8 +98,10 @@ void Control::simpleAnimateAndPlayAudioCallback(Engine::Object* sender, TouchEve
     }
     ActionPtr animation = Utilities::createAnimateFromFrameList(
         tile.animationFrames, picture.sprite->boundingBox().size, tile.animationFrameRate, 1, false);
-    const auto restore = [sprite = picture.sprite, image = tile.imgUri] {
-        Controls::TilePictures::setTexture(sprite, image);
+    // The picture that the page took for the tile, from the cache. One that the page left out stays out.
+    const auto restore = [sprite = picture.sprite, image = tile.imgUri, size = picture.sprite->contentSize()] {
+        sprite->setTexture(Engine::TextureCache::get().find(image));
+        sprite->setContentSize(size);
     };
     picture.perform(playBoth(tile.animationSound, kPictureSoundGapSeconds, tile.tileAudioId),
                     Actions::sequence(std::move(animation), Actions::after(kPictureLastFrameSeconds, restore)));

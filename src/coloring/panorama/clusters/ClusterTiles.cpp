@@ -115,7 +115,7 @@ Box* padded(Box* card) {
 
 /// Null when the frame cannot be loaded.
 Box* framedCard(const std::string& frameImage) {
-    Sprite* const frame = Sprite::create(frameImage);
+    Sprite* const frame = Controls::TilePictures::create(frameImage);
     if (!frame) {
         return nullptr;
     }
@@ -205,7 +205,7 @@ Node* Control::getComplexTile(const ClusterTileData& tile) {
 }
 
 Node* Control::getNumberChartTile(const ClusterTileData& tile) {
-    Sprite* const circle = Sprite::create(Utilities::format(kCircleImages, tile.frameType));
+    Sprite* const circle = Controls::TilePictures::create(Utilities::format(kCircleImages, tile.frameType));
     if (!circle) {
         return nullptr;
     }

@@ -65,6 +65,22 @@ void removeEmptyFolders(const std::vector<std::filesystem::path>& folders) {
     }
 }
 
+/// At most `count` bytes from the start of the file at `path`, or nothing when it cannot be read.
+std::optional<std::string> readFirst(const std::string& path, std::uintmax_t count) {
+    std::FILE* file = std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string bytes(count, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool isAbsolute(const std::string& path) {
     return path.starts_with('/');
 }
@@ -263,34 +279,12 @@ std::optional<std::string> read(const std::string& name, std::uintmax_t most, bo
         }
         return std::nullopt;
     }
-    std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rbe");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return bytes;
+    return error ? std::nullopt : readFirst(path, size);
 }
 
 std::optional<std::string> readStart(const std::string& name, std::size_t count) {
     const std::string path = resolve(name);
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rbe");
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    std::string bytes(count, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return bytes;
+    return path.empty() ? std::nullopt : readFirst(path, count);
 }
 
 bool write(const std::string& path, std::string_view bytes) {

@@ -97,8 +97,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PcmSource> openFlac(FileBytes file) {
-    auto source = std::make_unique<FlacSource>(file);
-    return source->open() ? std::move(source) : nullptr;
+    return openedSource<FlacSource>(file);
 }
 
 }  // namespace Engine

@@ -86,8 +86,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PcmSource> openMp3(FileBytes file) {
-    auto source = std::make_unique<Mp3Source>(file);
-    return source->open() ? std::move(source) : nullptr;
+    return openedSource<Mp3Source>(file);
 }
 
 }  // namespace Engine

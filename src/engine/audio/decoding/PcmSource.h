@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -38,5 +39,12 @@ public:
 
 /// The bytes of a whole file, which every source reads from and which outlive it.
 using FileBytes = std::span<const std::uint8_t>;
+
+/// A source of the file that has opened it, or null when it could not.
+template <class Source>
+std::unique_ptr<PcmSource> openedSource(FileBytes file) {
+    auto source = std::make_unique<Source>(file);
+    return source->open() ? std::move(source) : nullptr;
+}
 
 }  // namespace Engine

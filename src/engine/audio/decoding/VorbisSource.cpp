@@ -67,8 +67,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PcmSource> openVorbis(FileBytes file) {
-    auto source = std::make_unique<VorbisSource>(file);
-    return source->open() ? std::move(source) : nullptr;
+    return openedSource<VorbisSource>(file);
 }
 
 }  // namespace Engine

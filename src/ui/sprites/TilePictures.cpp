@@ -114,6 +114,19 @@ bool TilePictures::setTexture(Sprite* sprite, const std::string& file) {
         sprite->setContentSize(pointsOf(plan->file));
         return true;
     }
+    if (plan->shrinks() && !TextureCache::get().find(file)) {
+        // As `create` does, so that the page never waits for a large file: the sprite has its size meanwhile
+        sprite->setContentSize(pointsOf(plan->file));
+        TextureCache::get().loadInBackground(
+            file,
+            [watched = Engine::Weak<Sprite>(sprite)](Engine::Texture* loaded) {
+                if (Sprite* const shown = watched.get(); shown && loaded) {
+                    shown->setTexture(loaded);
+                }
+            },
+            largestKept());
+        return true;
+    }
     Engine::Texture* const texture = TextureCache::get().loadWithin(file, largestKept());
     if (texture) {
         sprite->setTexture(texture);

@@ -43,7 +43,8 @@ public:
     /// Starts empty and takes its picture once that has loaded, as an `AsyncSprite` does. A missing file, or one past
     /// the page's pixels, leaves it empty.
     static Engine::Sprite* createInBackground(const std::string& file);
-    /// False, with the sprite unchanged, when the file is missing or damaged.
+    /// False, with the sprite unchanged, when the file is missing or damaged. A picture that must shrink comes later,
+    /// as for `createInBackground`, and the sprite has its size meanwhile.
     static bool setTexture(Engine::Sprite* sprite, const std::string& file);
 
     /// What the page's pictures have taken so far.

@@ -51,6 +51,10 @@ TEST_F(Pictures, ATilePictureLargerThanABackgroundShrinksInTheBackgroundAtItsOwn
     Sprite* const now = show(TilePictures::create(small));
     Sprite* const later = show(TilePictures::create(large));
     Sprite* const thumbnail = show(TilePictures::createInBackground(large));
+    Sprite* const framed = show(Sprite::create());
+    EXPECT_TRUE(TilePictures::setTexture(framed, large));
+    EXPECT_EQ(framed->texture(), nullptr);
+    EXPECT_EQ(framed->contentSize(), (Size{2000, 100}));
     ASSERT_NE(now->texture(), nullptr);
     EXPECT_EQ(now->texture()->pixelWidth(), 20);
     EXPECT_EQ(later->texture(), nullptr);
@@ -61,6 +65,7 @@ TEST_F(Pictures, ATilePictureLargerThanABackgroundShrinksInTheBackgroundAtItsOwn
     EXPECT_EQ(later->texture()->pixelWidth(), 667);  // within the 720 x 320 that a background covers
     EXPECT_EQ(later->contentSize(), (Size{2000, 100}));
     EXPECT_EQ(thumbnail->texture(), later->texture());
+    EXPECT_EQ(framed->texture(), later->texture());
     EXPECT_EQ(pixelAt({50, 50}), kBlue);
     EXPECT_EQ(TilePictures::create("absent.png"), nullptr);
 }

@@ -17,12 +17,17 @@ Common::Coordinate pixelAt(Engine::Vec2 point, Engine::Size sheet, const Engine:
 
 }  // namespace
 
+std::optional<Engine::Image> FillMask::read(const std::string& file) {
+    std::optional<Engine::Image> mask = Engine::Image::load(file);
+    if (mask) {
+        mask->addAlpha();
+    }
+    return mask;
+}
+
 std::optional<Engine::Image> FillMask::filledAt(Engine::Vec2 point, Engine::Size sheet, Engine::Color4 color) {
     if (!std::exchange(read_, true)) {
-        mask_ = Engine::Image::load(file_);
-        if (mask_) {
-            mask_->addAlpha();
-        }
+        mask_ = read(file_);
     }
     if (!mask_) {
         return std::nullopt;

@@ -325,11 +325,7 @@ void TintWellPageLayer::drawWaitingFill() {
 }
 
 std::optional<Engine::Image> TintWellPageLayer::getImageData() const {
-    std::optional<Engine::Image> mask = Engine::Image::load(maskImagePath_);
-    if (mask) {
-        mask->addAlpha();
-    }
-    return mask;
+    return FillMask::read(maskImagePath_);
 }
 
 Engine::Texture* TintWellPageLayer::drawImage(std::optional<Engine::Image> image) {

@@ -5,6 +5,11 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's allocator stands in for the system's, and holds what is freed for a while to catch late uses
+extern "C" void __sanitizer_purge_allocator();  // NOLINT(bugprone-reserved-identifier): the sanitizer's own name
+#endif
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/Application.h"
 #include "engine/input/EventDispatcher.h"
@@ -29,6 +34,9 @@ void keepFreedMemoryForReuse() {
 /// Freed blocks inside the heap, which the allocator would keep for good. It takes under a millisecond.
 void returnFreedMemory() {
     malloc_trim(0);
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
 }
 
 }  // namespace

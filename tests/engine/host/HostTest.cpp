@@ -149,9 +149,6 @@ std::size_t residentBytes() {
 }
 
 TEST_F(HostedApp, WhatAPageHeldGoesBackToTheSystemOnceItHasGone) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
-#endif
     constexpr std::size_t kMegabyte = 1 << 20;
     constexpr std::size_t kBlocks = 48 * 1024;  // of a kilobyte: small blocks, which the heap serves
     struct FullScene : Scene {

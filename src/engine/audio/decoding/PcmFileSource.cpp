@@ -142,15 +142,15 @@ std::unique_ptr<PcmSource> openWave(FileBytes file) {
         at += kChunkHeader + size + (size & 1U);  // chunks are padded to an even length
     }
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &samples, &length) ==
-        nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &layout, &samples,
+                       &length) == nullptr) {
         return nullptr;
     }
     std::unique_ptr<Uint8, decltype(&SDL_free)> owned(samples, SDL_free);
-    return fromRegions({Region{{spec.format, spec.channels, spec.freq}, {samples, length}}}, std::move(owned));
+    return fromRegions({Region{{layout.format, layout.channels, layout.freq}, {samples, length}}}, std::move(owned));
 }
 
 std::unique_ptr<PcmSource> openAiff(FileBytes bytes) {

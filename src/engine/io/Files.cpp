@@ -59,6 +59,10 @@ std::vector<std::filesystem::path> missingFolders(const std::string& folder) {
 
 void removeEmptyFolders(const std::vector<std::filesystem::path>& folders) {
     for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+            continue;  // never made, as when its name is too long, though its parents were
+        }
         if (::rmdir(folder.c_str()) != 0) {
             return;  // something has come into it, so its parents stay too
         }

@@ -177,6 +177,9 @@ TEST_F(Io, DraftsThatAKillLeftGoWithTheNextWriteOfTheirTargetOrASweepAndNothingE
 TEST_F(Io, UnusableWritableDirectoryIsRefused) {
     const std::string before = Files::writableDirectory();
     EXPECT_FALSE(Files::setWritableDirectory(put("file", "") + "/below"));
+    // The folders above a name too long to be made are made first, and go again
+    EXPECT_FALSE(Files::setWritableDirectory(pathOf("made/x/y/" + std::string(300, 'z'))));
+    EXPECT_FALSE(fs::exists(pathOf("made")));
     EXPECT_EQ(Files::writableDirectory(), before);
     EXPECT_TRUE(Files::setWritableDirectory(pathOf("new/deep")));
     EXPECT_EQ(Files::writableDirectory(), pathOf("new/deep/"));
@@ -283,6 +286,36 @@ TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
     KeyValueStorage storage;
     ASSERT_TRUE(storage.open(pathOf("left/items.sqlite")));
     EXPECT_EQ(storage.get("music"), "off");
+}
+
+TEST_F(Io, StorageFollowsNoLinkOfItsOwnAndMakesNothingOutsideItsFolder) {
+    fs::create_directory(pathOf("outside"));
+    {
+        KeyValueStorage elsewhere;
+        ASSERT_TRUE(elsewhere.open(pathOf("outside/items.sqlite")));
+        ASSERT_TRUE(elsewhere.set("music", "off"));
+    }
+    const auto outside = contentsOf(pathOf("outside"));
+    // The database is a link to another one, or a journal is a link to where none is yet
+    for (const std::string ending : {"", "-journal", "-wal", "-shm"}) {
+        SCOPED_TRACE(ending);
+        const std::string folder = pathOf("linked" + ending);
+        fs::create_directory(folder);
+        const std::string target = ending.empty() ? "../outside/items.sqlite" : "../outside/made" + ending;
+        fs::create_symlink(target, folder + "/items.sqlite" + ending);
+        EXPECT_FALSE(KeyValueStorage().open(folder + "/items.sqlite"));
+        EXPECT_EQ(contentsOf(pathOf("outside")), outside);
+        EXPECT_THAT(contentsOf(folder), ElementsAre(testing::Key("items.sqlite" + ending)));
+    }
+    EXPECT_EQ(timesLogged("items.sqlite: it is a symbolic link"), 1);
+
+    // The folder itself may be reached through a link
+    fs::create_directory(pathOf("real"));
+    fs::create_directory_symlink("real", pathOf("through"));
+    KeyValueStorage storage;
+    ASSERT_TRUE(storage.open(pathOf("through/items.sqlite")));
+    EXPECT_TRUE(storage.set("music", "on"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pathOf("real/items.sqlite"))));
 }
 
 TEST_F(Io, ASweepGoesThroughNoLinkAndLogsEachDraftThatItRemoves) {

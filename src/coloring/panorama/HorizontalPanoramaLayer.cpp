@@ -126,7 +126,8 @@ void HorizontalPanoramaLayer::savePosition() const {
 
 void HorizontalPanoramaLayer::restorePosition() {
     const Engine::Vec2 saved = PanoramaAppPageStateHandler::getInstance()->getMapPageScrollPosition(panoramaId_);
-    if (std::abs(saved.x) <= laidOutSize_.width / kParallaxRatio) {
+    // The mark of a panorama not yet dragged lies within a wide enough one, and must not be taken for a position.
+    if (saved != PanoramaAppPageStateHandler::kNoPositionYet && std::abs(saved.x) <= laidOutSize_.width / kParallaxRatio) {
         movePanoramaTo(saved);
     }
 }

@@ -35,8 +35,8 @@ struct PanoramaMetaInfo {
     /// cluster counts one for its grid and one for each tile it builds: those of its file, each part of a complex
     /// object and each text among them, its hero and its "more" tile. Clusters from the first that does not fit on
     /// are not built, though the first cluster always is. That leaves room for 16 clusters of the largest, and so for
-    /// every panorama of at most 16 clusters, or 275 of 64 plain tiles with a hero and a "more" tile. The panoramas that
-    /// ship count 13.
+    /// every panorama of at most 16 clusters, or 275 of 64 plain tiles with a hero and a "more" tile. The panoramas
+    /// that ship count 13.
     static constexpr std::size_t kMostTiles = kMostWholeClusters * kMostTilesOfCluster;
 
     std::string id;

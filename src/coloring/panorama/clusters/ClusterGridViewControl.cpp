@@ -63,7 +63,8 @@ constexpr std::array kTileKinds{
     TileKind{kComplexTile, Control::getComplexTile, {kTitle}},
     TileKind{"numchart_tile", Control::getNumberChartTile, {kTitle, kFooter}},
     TileKind{"thumbnail_tile", Control::getThumbnailTile, {}},
-    TileKind{"header_footer_tile", Control::getWideTileWithTopLeftHeaderAndBottomRightFooter,
+    TileKind{"header_footer_tile",
+             Control::getWideTileWithTopLeftHeaderAndBottomRightFooter,
              {kTitle, &ClusterTileData::topLeftTitle, &ClusterTileData::bottomRightTitle}},
     TileKind{"simple_animation_tile", Control::getSimpleAnimatedChartTile, {kTitle}},
 };

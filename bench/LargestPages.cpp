@@ -11,6 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "framework/controllers/PageController.h"
+#include "framework/schema/PageSchemas.h"
 #include "shell/Navigator.h"
 #include "support/Comparison.h"
 #include "support/SteppedApp.h"
@@ -21,6 +23,8 @@ namespace fs = std::filesystem;
 namespace Navigator = ZanuApp::Services::Navigator;
 using ZanuApp::Common::ClusterMetaInfo;
 using ZanuApp::Common::PanoramaMetaInfo;
+using ZanuApp::Schema::ClusterDataSchema;
+using ZanuApp::Schema::PanelDataSchema;
 
 constexpr const char* kShipped = "gameUrl://scene/?id=TintWell.PanoramaPageLayer&panoId=SnuggleBeastCatagoryPano";
 constexpr const char* kLargest = "gameUrl://scene/?id=TintWell.PanoramaPageLayer&panoId=Largest";
@@ -52,6 +56,32 @@ void writeLargestPanorama(const fs::path& folder) {
                         "rowCount": 2, "colCount": 33, "rowMargin": 6, "colMargin": 8})";
     }
     std::ofstream(folder / "json/MeloDrift/pages/Largest.json") << R"({"clusterList": [)" << clusters << "]}";
+}
+
+/// A framework page of as many clusters of the most items as its budget holds, each item a picture with a title.
+void writeLargestFrameworkPage(const fs::path& folder) {
+    std::string items;
+    for (std::size_t item = 0; item < ClusterDataSchema::kMostItems; ++item) {
+        items += std::string(item ? ", " : "") +
+                 R"({"type": "largeImgTileTemplate", "data": {"image": "app/pictures/cat_thumb.png", "title": "Cat )" +
+                 std::to_string(item) + R"("}})";
+    }
+    fs::create_directories(folder / "json/pages");
+    std::ofstream(folder / "json/largest.json")
+        << R"({"viewBlocks": [{"type": "GridViewBlock", "data": [)" << items << "]}]}";
+    std::string clusters;
+    for (std::size_t cluster = 0; cluster < PanelDataSchema::kMostTiles / (1 + ClusterDataSchema::kMostItems);
+         ++cluster) {
+        clusters += std::string(cluster ? ", " : "") + R"("json/largest.json")";
+    }
+    std::ofstream(folder / "json/pages/Largest.json") << R"({"clusters": [)" << clusters << "]}";
+}
+
+/// Puts the folder before the others that are searched.
+void searchFirst(const fs::path& folder) {
+    std::vector<std::string> paths = Engine::Files::searchPaths();
+    paths.insert(paths.begin(), folder.string());
+    Engine::Files::setSearchPaths(paths);
 }
 
 std::size_t nodesUnder(const Engine::Node& node) {
@@ -95,9 +125,7 @@ void largestPanorama(benchmark::State& state) {
     SteppedApp& app = SteppedApp::get();
     const fs::path folder = app.dataFolder() / "largest";
     writeLargestPanorama(folder);
-    std::vector<std::string> paths = Engine::Files::searchPaths();
-    paths.insert(paths.begin(), folder.string());
-    Engine::Files::setSearchPaths(paths);
+    searchFirst(folder);
 
     Navigator::navigateToUri(kLargest);
     app.runFrame();
@@ -115,5 +143,35 @@ void largestPanorama(benchmark::State& state) {
     }
 }
 BENCHMARK(largestPanorama)->Iterations(9);
+
+/// No address leads to a framework page, so the page is put on the piano's scene, as a caller would, and taken off.
+void largestFrameworkPage(benchmark::State& state) {
+    Comparison row(state, "largest framework page, built to first frame and gone", "ms", 15);
+    SteppedApp& app = SteppedApp::get();
+    const fs::path folder = app.dataFolder() / "largest-page";
+    writeLargestFrameworkPage(folder);
+    searchFirst(folder);
+    app.goHome();
+    std::size_t nodes = 0;
+    const auto showPage = [&](bool counting) {
+        ZanuApp::Controls::PageController controller;
+        controller.setPageId("Largest");
+        if (!controller.initialize()) {
+            throw std::runtime_error("the largest framework page does not open");
+        }
+        Engine::Stage::get().runningScene()->addChild(controller.node());
+        app.runFrame();
+        nodes = counting ? nodesUnder(*controller.node()) : nodes;
+        controller.node()->removeFromParent();
+        app.runFrame();
+    };
+    showPage(true);
+    state.counters["nodes"] = static_cast<double>(nodes);
+    for (auto _ : state) {
+        row.addFigure(millisecondsFor([&] { showPage(false); }));
+        row.addFloor(bareSprites(app, nodes));
+    }
+}
+BENCHMARK(largestFrameworkPage)->Iterations(9);
 
 }  // namespace

@@ -36,7 +36,7 @@ Places& places() {
     return *places;
 }
 
-/// For a change to the folders, which may give a name another answer.
+/// After a change to the folders, which may give a name another answer.
 void forgetAnswers() {
     const std::lock_guard lock(places().mutex);
     places().answers.clear();
@@ -324,7 +324,6 @@ std::optional<std::string> readStart(const std::string& name, std::size_t count)
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    forgetAnswers();
     std::string draft;
     const int descriptor = openDraft(path, draft);
     if (descriptor < 0) {
@@ -336,6 +335,7 @@ bool write(const std::string& path, std::string_view bytes) {
         writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
     const int failure = errno;
     ::close(descriptor);
+    forgetAnswers();
     if (written) {
         // Through a link too, since the draft went where the target is.
         const std::filesystem::path target(path);
@@ -356,14 +356,15 @@ void removeDrafts(const std::string& folder, std::string_view finishedEnding, co
 }
 
 bool remove(const std::string& path) {
+    const bool removed = ::unlink(path.c_str()) == 0;
     forgetAnswers();
-    return ::unlink(path.c_str()) == 0;
+    return removed;
 }
 
 bool makeDirectory(const std::string& path) {
-    forgetAnswers();
     std::error_code error;
     std::filesystem::create_directories(path, error);
+    forgetAnswers();
     return std::filesystem::is_directory(path, error);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStorage.h"
+#include "engine/io/LookingUpOnce.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Folders.h"
 #include "support/engine/LoopbackServer.h"
@@ -98,6 +99,28 @@ TEST_F(Io, SearchPathsComeBeforeTheRootInTheirOrder) {
         EXPECT_FALSE(Files::exists(name)) << name;
         EXPECT_EQ(Files::read(name), std::nullopt) << name;
     }
+}
+
+TEST_F(Io, LookingUpOnceStillSeesWhatTheFilesDoAndForgetsWhenItGoes) {
+    put("shipped/a.txt", "root");
+    Files::setAssetRoot(pathOf("shipped"));
+    Files::setSearchPaths({"first"});
+    {
+        const Files::LookingUpOnce outer;
+        EXPECT_EQ(Files::resolve("a.txt"), pathOf("shipped/a.txt"));
+        put("shipped/first/a.txt", "first");
+        EXPECT_EQ(Files::read("a.txt"), "first");
+        ASSERT_TRUE(Files::remove(pathOf("shipped/first/a.txt")));
+        EXPECT_EQ(Files::read("a.txt"), "root");
+        {
+            const Files::LookingUpOnce inner;
+            EXPECT_FALSE(Files::exists("b.txt"));
+        }
+        // Made by other means, and so not seen until the last scope goes
+        std::ofstream(pathOf("shipped/b.txt")) << "late";
+        EXPECT_FALSE(Files::exists("b.txt"));
+    }
+    EXPECT_EQ(Files::read("b.txt"), "late");
 }
 
 TEST_F(Io, WriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -16,8 +17,10 @@ class EffectMixer {
 public:
     static constexpr int kMostVoices = 32;
 
-    /// `sound` is not empty, and outlives the mixer. With every voice taken, the oldest gives way.
-    void play(unsigned int id, const Sound& sound, bool loop);
+    EffectMixer();
+
+    /// `sound` is not empty. With every voice taken, the oldest gives way.
+    void play(unsigned int id, std::shared_ptr<const Sound> sound, bool loop);
     void stop(unsigned int id);
     void stopAll();
     bool isPlaying(unsigned int id) const;
@@ -29,7 +32,7 @@ public:
 private:
     struct Voice {
         unsigned int id;
-        const Sound* sound;
+        std::shared_ptr<const Sound> sound;
         bool loops;
         float gain;
         std::size_t frame = 0;
@@ -39,9 +42,14 @@ private:
     };
 
     void add(Voice& voice, Limiter::Block& block) const;
+    /// Takes the sounds of the voices that have ended, to be freed by the caller outside the lock.
+    std::vector<std::shared_ptr<const Sound>> takeEnded();
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    /// The sounds of ended voices, which may be the last holders of them: freeing a large one on the sound thread
+    /// could make it miss a buffer, so they wait for the next call from the main thread.
+    std::vector<std::shared_ptr<const Sound>> ended_;
     float volume_ = 1;
     bool paused_ = false;
     Limiter limiter_;

@@ -3,7 +3,9 @@
 #include <numbers>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioFixtures.h"
 #include "engine/audio/EffectMixer.h"
+#include "engine/audio/SoundBank.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Folders.h"
 #include "support/engine/Process.h"
@@ -50,7 +52,7 @@ protected:
         return output.since(before);
     }
 
-    const Sound note = tone(0.5F, 1000);
+    const std::shared_ptr<const Sound> note = std::make_shared<const Sound>(tone(0.5F, 1000));
     EffectMixer mixer;
     Recording output;
 };
@@ -58,8 +60,8 @@ protected:
 TEST_F(Mixing, ALoneEffectComesOutUnchangedInTheNextBuffer) {
     mixer.play(1, note, false);
     mix(3);
-    for (std::size_t at = 0; at < note.samples.size(); ++at) {
-        ASSERT_EQ(output.samples[at + Limiter::kBlockFrames], note.samples[at] / 32768.0F);
+    for (std::size_t at = 0; at < note->samples.size(); ++at) {
+        ASSERT_EQ(output.samples[at + Limiter::kBlockFrames], note->samples[at] / 32768.0F);
     }
     EXPECT_FALSE(mixer.isPlaying(1));
 }
@@ -125,6 +127,29 @@ TEST_F(Audio, AnEffectIsDecodedOnceAndSoundsAtItsPitchAndVolume) {
     const Recording heard = listen(0.4F).trimmed();
     EXPECT_NEAR(heard.seconds(), 0.2F, 0.005F);
     EXPECT_NEAR(heard.strengthAt(kPitch), 0.25F, 0.02F);
+}
+
+TEST_F(Audio, EffectsPastTheirBudgetAreLetGoWhilePlayingAndDecodedAgainWhenPlayed) {
+    // Five times the budget, were they all kept; a minute of stereo, being decoded, is 10.6 MB
+    constexpr int kLongEffects = 24;
+    constexpr long kMostMegabytes = (SoundBank::kBudgetBytes >> 20U) + 2 * 11;
+    const std::string minute = AudioFixtures::flacSilence(59);
+    for (int index = 0; index < kLongEffects; ++index) {
+        writeAsset("long" + std::to_string(index) + ".flac", minute);
+    }
+    audio.playEffect("tone.mp3", true);
+    listen(0.1F);
+    EXPECT_LT(AudioFixtures::peakGrowthInMegabytes([this] {
+                  for (int index = 0; index < kLongEffects; ++index) {
+                      audio.stopEffect(audio.playEffect("long" + std::to_string(index) + ".flac"));
+                  }
+              }),
+              kMostMegabytes);
+    const Recording before = recorded();
+    EXPECT_GT(listen(0.2F).since(before).strengthAt(kPitch), 0.4F);  // though the bank let go of it first
+
+    EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("long0.flac")));
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(Audio, MusicLoopsWithoutAGapUntilItIsStopped) {

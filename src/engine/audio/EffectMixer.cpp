@@ -21,6 +21,20 @@ void EffectMixer::play(unsigned int id, std::shared_ptr<const Sound> sound, bool
         std::ranges::find(voices_, false, &Voice::stopped)->stopped = true;
     }
     voices_.push_back({id, std::move(sound), loop, paused_ ? 0 : volume_});
+    while (playingBytes() > kMostPlayingBytes && std::ranges::count(voices_, false, &Voice::stopped) > 1) {
+        std::ranges::find(voices_, false, &Voice::stopped)->stopped = true;
+    }
+}
+
+std::size_t EffectMixer::playingBytes() const {
+    std::size_t bytes = 0;
+    for (auto voice = voices_.begin(); voice != voices_.end(); ++voice) {
+        const auto same = [&](const Voice& other) { return !other.stopped && other.sound == voice->sound; };
+        if (!voice->stopped && std::find_if(voices_.begin(), voice, same) == voice) {
+            bytes += voice->sound->bytes();
+        }
+    }
+    return bytes;
 }
 
 std::vector<std::shared_ptr<const Sound>> EffectMixer::takeEnded() {

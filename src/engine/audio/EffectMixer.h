@@ -16,10 +16,13 @@ namespace Engine {
 class EffectMixer {
 public:
     static constexpr int kMostVoices = 32;
+    /// What the sounds of the voices may take together. Every voice at once, on the longest effect that ships, takes
+    /// 14 MB; past this, as past the voices, the oldest gives way.
+    static constexpr std::size_t kMostPlayingBytes = std::size_t{64} << 20U;
 
     EffectMixer();
 
-    /// `sound` is not empty. With every voice taken, the oldest gives way.
+    /// `sound` is not empty. With every voice taken, or their sounds too large together, the oldest gives way.
     void play(unsigned int id, std::shared_ptr<const Sound> sound, bool loop);
     void stop(unsigned int id);
     void stopAll();
@@ -42,6 +45,8 @@ private:
     };
 
     void add(Voice& voice, Limiter::Block& block) const;
+    /// What the sounds of the voices that still play take, each sound counted once.
+    std::size_t playingBytes() const;
     /// Takes the sounds of the voices that have ended, to be freed by the caller outside the lock.
     std::vector<std::shared_ptr<const Sound>> takeEnded();
 

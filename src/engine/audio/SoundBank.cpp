@@ -45,7 +45,7 @@ std::shared_ptr<const Sound> SoundBank::load(const std::string& name) {
         return nullptr;
     }
     kept->second.use = uses_.insert(uses_.end(), key);
-    bytes_ += sound->samples.capacity() * sizeof(std::int16_t);
+    bytes_ += sound->bytes();
     const std::vector<std::shared_ptr<const Sound>> gone = overBudget();
     lock.unlock();
     return sound;  // what went is freed here, outside the lock
@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<const Sound>> SoundBank::overBudget() {
     std::vector<std::shared_ptr<const Sound>> gone;
     while (bytes_ > kBudgetBytes && uses_.size() > 1) {  // the last one played always stays
         const auto entry = sounds_.find(uses_.front());
-        bytes_ -= entry->second.sound->samples.capacity() * sizeof(std::int16_t);
+        bytes_ -= entry->second.sound->bytes();
         gone.push_back(std::move(entry->second.sound));
         sounds_.erase(entry);
         uses_.pop_front();

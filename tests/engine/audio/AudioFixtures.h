@@ -10,6 +10,11 @@
 #include <FLAC/stream_encoder.h>
 #include <vorbis/vorbisenc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds what is freed for a while to catch late uses, and so keeps it resident
+extern "C" void __sanitizer_purge_allocator();  // NOLINT(bugprone-reserved-identifier): the sanitizer's own name
+#endif
+
 namespace Engine::AudioFixtures {
 
 constexpr int kRate = 44100;
@@ -142,6 +147,13 @@ inline long statusKilobytes(const std::string& field) {
         }
     }
     return -1;
+}
+
+/// Lets the memory that is freed go at once, as it does without the address sanitizer.
+inline void forgetFreedMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#endif
 }
 
 /// How far the process's peak resident memory rises above what it holds now while `work` runs.

@@ -88,6 +88,21 @@ TEST_F(Mixing, TheOldestGivesWay) {
     EXPECT_TRUE(mixer.isPlaying(3) && mixer.isPlaying(EffectMixer::kMostVoices + 2));
 }
 
+TEST_F(Mixing, TheOldestGivesWayWhenTheSoundsTogetherTakeTooMuch) {
+    // Each takes a little more than half the room, so one sound fits however many voices play it, and two do not
+    const auto large = [] {
+        return std::make_shared<const Sound>(Sound{std::vector<std::int16_t>(EffectMixer::kMostPlayingBytes / 4 + 1)});
+    };
+    const std::shared_ptr<const Sound> first = large();
+    for (unsigned int id = 1; id <= 3; ++id) {
+        mixer.play(id, first, false);
+    }
+    EXPECT_TRUE(mixer.isPlaying(1) && mixer.isPlaying(3));
+    mixer.play(4, large(), false);
+    EXPECT_FALSE(mixer.isPlaying(1) || mixer.isPlaying(2) || mixer.isPlaying(3));
+    EXPECT_TRUE(mixer.isPlaying(4));
+}
+
 TEST_F(Mixing, LoopingPausingAndStoppingNeverClick) {
     mixer.play(1, note, true);
     mix(5);
@@ -142,6 +157,7 @@ TEST_F(Audio, EffectsPastTheirBudgetAreLetGoWhilePlayingAndDecodedAgainWhenPlaye
     EXPECT_LT(AudioFixtures::peakGrowthInMegabytes([this] {
                   for (int index = 0; index < kLongEffects; ++index) {
                       audio.stopEffect(audio.playEffect("long" + std::to_string(index) + ".flac"));
+                      AudioFixtures::forgetFreedMemory();
                   }
               }),
               kMostMegabytes);

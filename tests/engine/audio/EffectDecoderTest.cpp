@@ -153,12 +153,16 @@ TEST(EffectDecoder, ReadsEachWaveEncodingFromItsOwnBytesAlone) {
     }
 }
 
-/// Creative Voice blocks of sound, each of `frames` frames and with a rate of its own.
-std::string vocOfRates(const std::vector<std::uint32_t>& constants, std::size_t frames) {
+/// Creative Voice blocks of sound, each of `frames` frames and with a rate of its own, and each followed by as many
+/// frames of silence when `gaps`.
+std::string vocOfRates(const std::vector<std::uint32_t>& constants, std::size_t frames, bool gaps = false) {
     std::string file =
         std::string("Creative Voice File\x1a", 20) + little(26, 2) + little(0x010A, 2) + little(0x1129, 2);
     for (const std::uint32_t constant : constants) {
         file += little(1, 1) + little(frames + 2, 3) + little(constant, 1) + little(0, 1) + std::string(frames, '\xC0');
+        if (gaps) {
+            file += little(3, 1) + little(3, 3) + little(frames - 1, 2) + little(constant, 1);
+        }
     }
     return file;
 }
@@ -171,6 +175,10 @@ TEST(EffectDecoder, RefusesAFileWhoseFormatKeepsChanging) {
     const char* fault = nullptr;
     const Sound few = decoded(folder, vocOfRates({k8000Hz, k10000Hz, k8000Hz, k10000Hz}, 8000), fault);
     EXPECT_NEAR(static_cast<double>(few.frameCount()), 2 * kRate + 2 * 0.8 * kRate, 4);
+    // A recording with many pauses keeps to its one rate
+    constexpr std::size_t kTenthOfASecond = 800;
+    const Sound paused = decoded(folder, vocOfRates(std::vector(100, k8000Hz), kTenthOfASecond, true), fault);
+    EXPECT_NEAR(static_cast<double>(paused.frameCount()), 20 * kRate, 4);
 
     constexpr std::size_t kBlockBytes = 7;
     std::vector<std::uint32_t> everyBlock(EffectDecoder::kLargestFile / kBlockBytes - 4);

@@ -140,11 +140,9 @@ public:
             }
         }
         const std::size_t frameBytes = static_cast<std::size_t>(format_.frameBytes());
-        const std::size_t framesAtOnce =
-            std::max<std::size_t>(1, kConvertedFramesAtOnce * static_cast<std::size_t>(format_.rate) / rate_);
         const FileBytes whole = piece.bytes.first(piece.bytes.size() / frameBytes * frameBytes);
         sourceFrames_ += whole.size() / frameBytes;
-        return put(whole, framesAtOnce * frameBytes, fault);
+        return put(whole, fault);
     }
 
     /// Takes what the converter still holds: every frame of the source, and no more. False, with `fault` set, when
@@ -158,7 +156,7 @@ public:
             const int held = kResamplerHeldFrames * std::max(1, (format_.rate + rate_ - 1) / rate_);
             const std::vector<std::uint8_t> silence(static_cast<std::size_t>(2 * held * format_.frameBytes()),
                                                     silenceByte());
-            if (!put(silence, silence.size(), fault)) {
+            if (!put(silence, fault)) {
                 return false;
             }
         }
@@ -188,7 +186,10 @@ private:
 
     std::uint8_t silenceByte() const { return SDL_AUDIO_ISSIGNED(format_.encoding) ? 0 : 0x80U; }
 
-    bool put(FileBytes bytes, std::size_t bytesAtOnce, const char*& fault) {
+    bool put(FileBytes bytes, const char*& fault) {
+        const std::size_t bytesAtOnce =
+            std::max<std::size_t>(1, kConvertedFramesAtOnce * static_cast<std::size_t>(format_.rate) / rate_) *
+            static_cast<std::size_t>(format_.frameBytes());
         for (FileBytes left = bytes; !left.empty();) {
             const FileBytes part = left.first(std::min(bytesAtOnce, left.size()));
             left = left.subspan(part.size());

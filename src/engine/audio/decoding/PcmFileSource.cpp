@@ -34,6 +34,8 @@ public:
             if (region.silentFrames > 0) {
                 const std::size_t frames = std::min(region.silentFrames, silence_.size() / frameBytes);
                 region.silentFrames -= frames;
+                constexpr std::uint8_t kUnsignedSilence = 0x80;
+                silence_.fill(SDL_AUDIO_ISSIGNED(region.format.encoding) ? 0 : kUnsignedSilence);
                 return Piece{region.format, std::span(silence_).first(frames * frameBytes)};
             }
             const std::size_t size = std::min(region.bytes.size() / frameBytes, kPieceBytes / frameBytes) * frameBytes;
@@ -50,7 +52,7 @@ public:
 private:
     std::vector<Region> regions_;
     std::size_t current_ = 0;
-    std::array<std::uint8_t, kPieceBytes> silence_{};  // silence is zero in the signed format that it is given in
+    std::array<std::uint8_t, kPieceBytes> silence_{};
 };
 
 std::unique_ptr<PcmSource> fromRegions(std::vector<Region> regions) {
@@ -342,10 +344,20 @@ std::unique_ptr<PcmSource> openVoc(FileBytes bytes) {
             case kMoreSound:
                 regions.push_back({format, file.bytes(body, size)});
                 break;
-            case kSilence:
-                regions.push_back(
-                    {{AUDIO_S16SYS, 1, oldRate(file.little(body + 2, 1))}, {}, file.little(body, 2) + 1U});
+            case kSilence: {
+                // In the format of the sound before it, so that the gaps of a recording cost no change of format
+                const int silenceRate = oldRate(file.little(body + 2, 1));
+                const std::size_t frames = file.little(body, 2) + 1U;
+                if (format.rate > 0) {
+                    regions.push_back(
+                        {format,
+                         {},
+                         frames * static_cast<std::size_t>(format.rate) / static_cast<std::size_t>(silenceRate)});
+                } else {
+                    regions.push_back({{AUDIO_S16SYS, 1, silenceRate}, {}, frames});
+                }
                 break;
+            }
             case kExtra: {
                 const int channels = static_cast<int>(file.little(body + 3, 1)) + 1;
                 constexpr int kExtraClock = 256000000;

@@ -140,26 +140,36 @@ void widen24(const std::uint8_t* from, std::uint8_t* into) {
     store(static_cast<Sint32>(value), into);
 }
 
-// The two logarithmic codes of telephony, to 16 bits, as their standard gives them.
+// The two logarithmic codes of telephony, to 16 bits, as their standard gives them: a sign bit, three bits of segment
+// and four of step.
+
+constexpr unsigned int kLawSign = 0x80;
+constexpr unsigned int kLawSegment = 0x70;
+constexpr unsigned int kLawStep = 0x0F;
+constexpr unsigned int kLawSegmentShift = 4;
 
 void widenALaw(const std::uint8_t* from, std::uint8_t* into) {
-    constexpr unsigned int kToggled = 0x55;
+    constexpr unsigned int kToggled = 0x55;  // every other bit is stored inverted
+    constexpr unsigned int kHalfStep = 8;
+    constexpr unsigned int kSegmentBase = 0x108;
     const unsigned int code = from[0] ^ kToggled;
-    const unsigned int segment = (code & 0x70U) >> 4U;
-    unsigned int magnitude = (code & 0x0FU) << 4U;
-    magnitude += segment == 0 ? 8 : 0x108;
+    const unsigned int segment = (code & kLawSegment) >> kLawSegmentShift;
+    unsigned int magnitude = (code & kLawStep) << kLawSegmentShift;
+    magnitude += segment == 0 ? kHalfStep : kSegmentBase;
     if (segment > 1) {
         magnitude <<= segment - 1;
     }
     const auto value = static_cast<int>(magnitude);
-    store(static_cast<Sint16>((code & 0x80U) != 0 ? value : -value), into);
+    store(static_cast<Sint16>((code & kLawSign) != 0 ? value : -value), into);
 }
 
 void widenMuLaw(const std::uint8_t* from, std::uint8_t* into) {
     constexpr int kBias = 0x84;
-    const unsigned int code = ~from[0] & 0xFFU;
-    const auto magnitude = static_cast<int>((((code & 0x0FU) << 3U) + kBias) << ((code & 0x70U) >> 4U));
-    store(static_cast<Sint16>((code & 0x80U) != 0 ? kBias - magnitude : magnitude - kBias), into);
+    constexpr unsigned int kStepShift = 3;
+    const unsigned int code = ~from[0] & 0xFFU;  // stored inverted
+    const unsigned int segment = (code & kLawSegment) >> kLawSegmentShift;
+    const auto magnitude = static_cast<int>((((code & kLawStep) << kStepShift) + kBias) << segment);
+    store(static_cast<Sint16>((code & kLawSign) != 0 ? kBias - magnitude : magnitude - kBias), into);
 }
 
 struct WaveEncoding {

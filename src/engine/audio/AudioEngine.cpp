@@ -104,8 +104,8 @@ AudioEngine::EffectId AudioEngine::playEffect(const std::string& path, bool loop
         observer_(path);
     }
     if ((loop || !effectsPaused_) && device()) {
-        if (const Sound* sound = device_->bank.load(path)) {
-            device_->effects.play(id, *sound, loop);
+        if (std::shared_ptr<const Sound> sound = device_->bank.load(path)) {
+            device_->effects.play(id, std::move(sound), loop);
         }
     }
     return id;

@@ -10,12 +10,39 @@ constexpr float kFadePerFrame = 1.0F / 256;
 
 }  // namespace
 
-void EffectMixer::play(unsigned int id, const Sound& sound, bool loop) {
+EffectMixer::EffectMixer() {
+    ended_.reserve(2 * kMostVoices);  // more are fading out only after many quick stops
+}
+
+void EffectMixer::play(unsigned int id, std::shared_ptr<const Sound> sound, bool loop) {
+    const std::vector<std::shared_ptr<const Sound>> ended = takeEnded();
     const std::lock_guard lock(mutex_);
     if (std::ranges::count(voices_, false, &Voice::stopped) >= kMostVoices) {
         std::ranges::find(voices_, false, &Voice::stopped)->stopped = true;
     }
-    voices_.push_back({id, &sound, loop, paused_ ? 0 : volume_});
+    voices_.push_back({id, std::move(sound), loop, paused_ ? 0 : volume_});
+    while (playingBytes() > kMostPlayingBytes && std::ranges::count(voices_, false, &Voice::stopped) > 1) {
+        std::ranges::find(voices_, false, &Voice::stopped)->stopped = true;
+    }
+}
+
+std::size_t EffectMixer::playingBytes() const {
+    std::size_t bytes = 0;
+    for (auto voice = voices_.begin(); voice != voices_.end(); ++voice) {
+        const auto same = [&](const Voice& other) { return !other.stopped && other.sound == voice->sound; };
+        if (!voice->stopped && std::find_if(voices_.begin(), voice, same) == voice) {
+            bytes += voice->sound->bytes();
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::shared_ptr<const Sound>> EffectMixer::takeEnded() {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<const Sound>> ended(std::make_move_iterator(ended_.begin()),
+                                                    std::make_move_iterator(ended_.end()));
+    ended_.clear();  // keeping its room, so that the sound thread seldom allocates
+    return ended;
 }
 
 void EffectMixer::stop(unsigned int id) {
@@ -26,6 +53,7 @@ void EffectMixer::stop(unsigned int id) {
 }
 
 void EffectMixer::stopAll() {
+    const std::vector<std::shared_ptr<const Sound>> ended = takeEnded();
     const std::lock_guard lock(mutex_);
     for (Voice& voice : voices_) {
         voice.stopped = true;
@@ -62,7 +90,13 @@ void EffectMixer::mixInto(std::span<std::int16_t> stream) {
         std::ranges::transform(block, stream.begin(),
                                [](float sample) { return static_cast<std::int16_t>(sample * kFullScale); });
     }
-    std::erase_if(voices_, [](const Voice& voice) { return voice.hasEnded(); });
+    std::erase_if(voices_, [this](Voice& voice) {
+        if (!voice.hasEnded()) {
+            return false;
+        }
+        ended_.push_back(std::move(voice.sound));
+        return true;
+    });
 }
 
 void EffectMixer::add(Voice& voice, Limiter::Block& block) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -15,9 +16,14 @@ namespace Engine {
 class EffectMixer {
 public:
     static constexpr int kMostVoices = 32;
+    /// What the sounds of the voices may take together. Every voice at once, on the longest effect that ships, takes
+    /// 14 MB; past this, as past the voices, the oldest gives way.
+    static constexpr std::size_t kMostPlayingBytes = std::size_t{64} << 20U;
 
-    /// `sound` is not empty, and outlives the mixer. With every voice taken, the oldest gives way.
-    void play(unsigned int id, const Sound& sound, bool loop);
+    EffectMixer();
+
+    /// `sound` is not empty. With every voice taken, or their sounds too large together, the oldest gives way.
+    void play(unsigned int id, std::shared_ptr<const Sound> sound, bool loop);
     void stop(unsigned int id);
     void stopAll();
     bool isPlaying(unsigned int id) const;
@@ -29,7 +35,7 @@ public:
 private:
     struct Voice {
         unsigned int id;
-        const Sound* sound;
+        std::shared_ptr<const Sound> sound;
         bool loops;
         float gain;
         std::size_t frame = 0;
@@ -39,9 +45,16 @@ private:
     };
 
     void add(Voice& voice, Limiter::Block& block) const;
+    /// What the sounds of the voices that still play take, each sound counted once.
+    std::size_t playingBytes() const;
+    /// Takes the sounds of the voices that have ended, to be freed by the caller outside the lock.
+    std::vector<std::shared_ptr<const Sound>> takeEnded();
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    /// The sounds of ended voices, which may be the last holders of them: freeing a large one on the sound thread
+    /// could make it miss a buffer, so they wait for the next call from the main thread.
+    std::vector<std::shared_ptr<const Sound>> ended_;
     float volume_ = 1;
     bool paused_ = false;
     Limiter limiter_;

@@ -11,6 +11,7 @@ struct Sound {
     int channels = 1;  ///< 1 or 2
 
     std::size_t frameCount() const { return samples.size() / channels; }
+    std::size_t bytes() const { return samples.capacity() * sizeof(std::int16_t); }
 };
 
 }  // namespace Engine

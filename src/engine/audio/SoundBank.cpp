@@ -20,23 +20,47 @@ EffectDecoder deviceDecoder() {
 
 SoundBank::SoundBank() : decoder_(deviceDecoder()) {}
 
-const Sound* SoundBank::load(const std::string& name) {
+std::shared_ptr<const Sound> SoundBank::load(const std::string& name) {
     const std::string path = Files::resolve(name);
     const std::string& key = path.empty() ? name : path;
 
     std::unique_lock lock(mutex_);
-    if (!sounds_.contains(key)) {
-        lock.unlock();
-        const char* fault = "missing";
-        Sound decoded = path.empty() ? Sound() : decoder_.decode(path, fault);
-        lock.lock();
-        if (const auto [kept, isNew] = sounds_.try_emplace(key, std::move(decoded));
-            isNew && kept->second.samples.empty()) {
-            log("Sound is %s: %s", fault, name.c_str());
+    if (const auto known = sounds_.find(key); known != sounds_.end()) {
+        if (known->second.sound) {
+            uses_.splice(uses_.end(), uses_, known->second.use);
         }
+        return known->second.sound;
     }
-    const Sound& sound = sounds_.at(key);
-    return sound.samples.empty() ? nullptr : &sound;
+    lock.unlock();
+    const char* fault = "missing";
+    Sound decoded = path.empty() ? Sound() : decoder_.decode(path, fault);
+    auto sound = decoded.samples.empty() ? nullptr : std::make_shared<const Sound>(std::move(decoded));
+    lock.lock();
+    const auto [kept, isNew] = sounds_.try_emplace(key, Entry{sound, uses_.end()});
+    if (!isNew) {
+        return kept->second.sound;  // decoded meanwhile on the other thread
+    }
+    if (!sound) {
+        log("Sound is %s: %s", fault, name.c_str());
+        return nullptr;
+    }
+    kept->second.use = uses_.insert(uses_.end(), key);
+    bytes_ += sound->bytes();
+    const std::vector<std::shared_ptr<const Sound>> gone = overBudget();
+    lock.unlock();
+    return sound;  // what went is freed here, outside the lock
+}
+
+std::vector<std::shared_ptr<const Sound>> SoundBank::overBudget() {
+    std::vector<std::shared_ptr<const Sound>> gone;
+    while (bytes_ > kBudgetBytes && uses_.size() > 1) {  // the last one played always stays
+        const auto entry = sounds_.find(uses_.front());
+        bytes_ -= entry->second.sound->bytes();
+        gone.push_back(std::move(entry->second.sound));
+        sounds_.erase(entry);
+        uses_.pop_front();
+    }
+    return gone;
 }
 
 void SoundBank::loadInBackground(const std::string& name) {

@@ -3,7 +3,9 @@
 #include <numbers>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioFixtures.h"
 #include "engine/audio/EffectMixer.h"
+#include "engine/audio/SoundBank.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Folders.h"
 #include "support/engine/Process.h"
@@ -50,7 +52,7 @@ protected:
         return output.since(before);
     }
 
-    const Sound note = tone(0.5F, 1000);
+    const std::shared_ptr<const Sound> note = std::make_shared<const Sound>(tone(0.5F, 1000));
     EffectMixer mixer;
     Recording output;
 };
@@ -58,8 +60,8 @@ protected:
 TEST_F(Mixing, ALoneEffectComesOutUnchangedInTheNextBuffer) {
     mixer.play(1, note, false);
     mix(3);
-    for (std::size_t at = 0; at < note.samples.size(); ++at) {
-        ASSERT_EQ(output.samples[at + Limiter::kBlockFrames], note.samples[at] / 32768.0F);
+    for (std::size_t at = 0; at < note->samples.size(); ++at) {
+        ASSERT_EQ(output.samples[at + Limiter::kBlockFrames], note->samples[at] / 32768.0F);
     }
     EXPECT_FALSE(mixer.isPlaying(1));
 }
@@ -84,6 +86,21 @@ TEST_F(Mixing, TheOldestGivesWay) {
     }
     EXPECT_FALSE(mixer.isPlaying(1) || mixer.isPlaying(2));
     EXPECT_TRUE(mixer.isPlaying(3) && mixer.isPlaying(EffectMixer::kMostVoices + 2));
+}
+
+TEST_F(Mixing, TheOldestGivesWayWhenTheSoundsTogetherTakeTooMuch) {
+    // Each takes a little more than half the room, so one sound fits however many voices play it, and two do not
+    const auto large = [] {
+        return std::make_shared<const Sound>(Sound{std::vector<std::int16_t>(EffectMixer::kMostPlayingBytes / 4 + 1)});
+    };
+    const std::shared_ptr<const Sound> first = large();
+    for (unsigned int id = 1; id <= 3; ++id) {
+        mixer.play(id, first, false);
+    }
+    EXPECT_TRUE(mixer.isPlaying(1) && mixer.isPlaying(3));
+    mixer.play(4, large(), false);
+    EXPECT_FALSE(mixer.isPlaying(1) || mixer.isPlaying(2) || mixer.isPlaying(3));
+    EXPECT_TRUE(mixer.isPlaying(4));
 }
 
 TEST_F(Mixing, LoopingPausingAndStoppingNeverClick) {
@@ -125,6 +142,30 @@ TEST_F(Audio, AnEffectIsDecodedOnceAndSoundsAtItsPitchAndVolume) {
     const Recording heard = listen(0.4F).trimmed();
     EXPECT_NEAR(heard.seconds(), 0.2F, 0.005F);
     EXPECT_NEAR(heard.strengthAt(kPitch), 0.25F, 0.02F);
+}
+
+TEST_F(Audio, EffectsPastTheirBudgetAreLetGoWhilePlayingAndDecodedAgainWhenPlayed) {
+    // Five times the budget, were they all kept; a minute of stereo, being decoded, is 10.6 MB
+    constexpr int kLongEffects = 24;
+    constexpr long kMostMegabytes = (SoundBank::kBudgetBytes >> 20U) + 2 * 11;
+    const std::string minute = AudioFixtures::flacSilence(59);
+    for (int index = 0; index < kLongEffects; ++index) {
+        writeAsset("long" + std::to_string(index) + ".flac", minute);
+    }
+    audio.playEffect("tone.mp3", true);
+    listen(0.1F);
+    EXPECT_LT(AudioFixtures::peakGrowthInMegabytes([this] {
+                  for (int index = 0; index < kLongEffects; ++index) {
+                      audio.stopEffect(audio.playEffect("long" + std::to_string(index) + ".flac"));
+                      AudioFixtures::forgetFreedMemory();
+                  }
+              }),
+              kMostMegabytes);
+    const Recording before = recorded();
+    EXPECT_GT(listen(0.2F).since(before).strengthAt(kPitch), 0.4F);  // though the bank let go of it first
+
+    EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("long0.flac")));
+    EXPECT_TRUE(logLines().empty());
 }
 
 TEST_F(Audio, MusicLoopsWithoutAGapUntilItIsStopped) {

@@ -1,141 +1,22 @@
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
-#include <FLAC/stream_encoder.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
+#include "engine/audio/AudioFixtures.h"
 #include "engine/audio/decoding/EffectDecoder.h"
 #include "support/engine/Folders.h"
 
 namespace Engine {
 namespace {
 
-constexpr int kRate = 44100;
+using namespace AudioFixtures;
+
 constexpr double kMinute = 60;
-
-std::string bytesOf(const unsigned char* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
-
-/// That many seconds of mono silence in Ogg Vorbis, as small as an encoder makes it: once the encoder has settled,
-/// every packet of silence is the same byte or two, so one of them stands for all the rest.
-std::string vorbisSilence(double seconds) {
-    constexpr float kLowestQuality = -0.1F;  // which has the longest blocks
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 1, kRate, kLowestQuality);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    std::string file;
-    ogg_page page;
-    const auto pagesOut = [&](int (*out)(ogg_stream_state*, ogg_page*)) {
-        while (out(&stream, &page) != 0) {
-            file += bytesOf(page.header, page.header_len) + bytesOf(page.body, page.body_len);
-        }
-    };
-    std::array<ogg_packet, 3> headers{};
-    vorbis_analysis_headerout(&dsp, &comment, &headers[0], &headers[1], &headers[2]);
-    for (ogg_packet& header : headers) {
-        ogg_stream_packetin(&stream, &header);
-    }
-    pagesOut(ogg_stream_flush);
-
-    constexpr int kSettlingRounds = 3;
-    constexpr int kRoundFrames = 4096;
-    std::string silent;
-    long framesPerPacket = 0;
-    for (int round = 0; silent.empty(); ++round) {
-        std::fill_n(vorbis_analysis_buffer(&dsp, kRoundFrames)[0], kRoundFrames, 0.0F);
-        vorbis_analysis_wrote(&dsp, kRoundFrames);
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                if (round >= kSettlingRounds) {
-                    silent = bytesOf(packet.packet, static_cast<std::size_t>(packet.bytes));
-                    framesPerPacket = vorbis_packet_blocksize(&info, &packet) / 2;
-                }
-            }
-        }
-    }
-    const auto packets = static_cast<ogg_int64_t>(seconds * kRate) / framesPerPacket;
-    for (ogg_int64_t index = 0; index < packets; ++index) {
-        ogg_packet packet{reinterpret_cast<unsigned char*>(silent.data()),
-                          static_cast<long>(silent.size()),
-                          0,
-                          index + 1 == packets ? 1 : 0,
-                          (index + 1) * framesPerPacket,
-                          index + 3};
-        ogg_stream_packetin(&stream, &packet);
-        pagesOut(ogg_stream_pageout);
-    }
-    pagesOut(ogg_stream_flush);
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return file;
-}
-
-/// That many seconds of stereo silence in FLAC, made of one encoded frame over and over, with a header that claims a
-/// single second.
-std::string flacSilence(double seconds) {
-    constexpr unsigned int kBlockFrames = 4096;
-    struct Output {
-        std::string header;
-        std::string frame;
-    } output;
-    FLAC__StreamEncoder* encoder = FLAC__stream_encoder_new();
-    FLAC__stream_encoder_set_channels(encoder, 2);
-    FLAC__stream_encoder_set_bits_per_sample(encoder, 16);
-    FLAC__stream_encoder_set_sample_rate(encoder, kRate);
-    FLAC__stream_encoder_set_blocksize(encoder, kBlockFrames);
-    FLAC__stream_encoder_set_total_samples_estimate(encoder, kRate);
-    const auto write = [](const FLAC__StreamEncoder*, const FLAC__byte bytes[], std::size_t size, uint32_t samples,
-                          uint32_t, void* into) {
-        auto& out = *static_cast<Output*>(into);
-        (samples == 0 ? out.header : out.frame) += bytesOf(bytes, size);
-        return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
-    };
-    FLAC__stream_encoder_init_stream(encoder, write, nullptr, nullptr, nullptr, &output);
-    const std::vector<FLAC__int32> zeros(std::size_t{kBlockFrames} * 2);
-    FLAC__stream_encoder_process_interleaved(encoder, zeros.data(), kBlockFrames);
-    FLAC__stream_encoder_finish(encoder);
-    FLAC__stream_encoder_delete(encoder);
-
-    std::string file = output.header;
-    for (auto frames = static_cast<std::size_t>(seconds * kRate) / kBlockFrames; frames > 0; --frames) {
-        file += output.frame;
-    }
-    return file;
-}
-
-std::string little(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int index = 0; index < bytes; ++index) {
-        out += static_cast<char>(value >> (8 * index) & 0xFFU);
-    }
-    return out;
-}
-
-std::string big(std::uint32_t value, int bytes) {
-    std::string out = little(value, bytes);
-    return {out.rbegin(), out.rend()};
-}
 
 constexpr std::uint32_t kClaimsAll = 0xFFFFFFF0;  // a length that no file of an effect's size can have
 
@@ -169,22 +50,143 @@ std::string vocOfSilence() {
     return file;
 }
 
-long statusKilobytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field + ":")) {
-            return std::stol(line.substr(field.size() + 1));
-        }
+struct WaveFormat {
+    std::uint32_t tag;
+    std::uint32_t channels;
+    std::uint32_t rate;
+    std::uint32_t bits;
+    std::uint32_t blockBytes;
+};
+
+constexpr std::uint32_t kPcm = 1;
+
+/// A WAVE file of `samples`, the extensible kind when `extensible`.
+std::string wave(const WaveFormat& format, const std::string& samples, bool extensible = false) {
+    constexpr std::uint32_t kExtensible = 0xFFFE;
+    std::string body = little(extensible ? kExtensible : format.tag, 2) + little(format.channels, 2) +
+                       little(format.rate, 4) + little(format.rate * format.blockBytes, 4) +
+                       little(format.blockBytes, 2) + little(format.bits, 2);
+    if (extensible) {
+        // The subformat's id starts with the old tag; the rest of it is the same for every one of them
+        body += little(22, 2) + little(format.bits, 2) + little(0, 4) + little(format.tag, 2) +
+                std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     }
-    return -1;
+    const std::string chunks = "fmt " + little(body.size(), 4) + body + "data" + little(samples.size(), 4) + samples;
+    return "RIFF" + little(chunks.size() + 4, 4) + "WAVE" + chunks;
 }
 
-/// How far the process's peak resident memory rises above what it holds now while `work` runs.
-long peakGrowthInMegabytes(const std::function<void()>& work) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // brings the peak down to what is held now
-    const long before = statusKilobytes("VmRSS");
-    work();
-    return (statusKilobytes("VmHWM") - before) >> 10U;
+std::string pcm16(std::size_t frames, std::uint32_t rate) {
+    constexpr std::uint32_t kQuarter = 0x2000;
+    std::string samples;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        samples += little(kQuarter, 2);
+    }
+    return wave({kPcm, 1, rate, 16, 2}, samples);
+}
+
+/// Decodes `file` as an effect of the given name, for a device of 44100 Hz in stereo.
+Sound decoded(const TemporaryFolder& folder, const std::string& file, const char*& fault) {
+    const std::string path = folder.path() / "note.mp3";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
+    return EffectDecoder(kRate, 2).decode(path, fault);
+}
+
+TEST(EffectDecoder, AnEffectAtAnyRateKeepsEveryFrame) {
+    const TemporaryFolder folder;
+    for (const std::uint32_t rate : {8000U, 22050U, 32000U, 48000U, 96000U}) {
+        for (const std::size_t frames : {std::size_t{1}, std::size_t{400}, std::size_t{600}, std::size_t{rate}}) {
+            SCOPED_TRACE(std::to_string(frames) + " frames at " + std::to_string(rate));
+            const char* fault = nullptr;
+            const Sound sound = decoded(folder, pcm16(frames, rate), fault);
+            EXPECT_EQ(sound.channels, 1);
+            EXPECT_NEAR(static_cast<double>(sound.frameCount()), static_cast<double>(frames) * kRate / rate, 1);
+            constexpr std::size_t kFilterFrames = 16;  // over which the converter's filter lets an edge fall
+            if (sound.frameCount() > kFilterFrames) {
+                EXPECT_GT(sound.samples[sound.frameCount() - kFilterFrames], 0x1000) << "the tail is silent";
+            }
+        }
+    }
+}
+
+TEST(EffectDecoder, ReadsEachWaveEncodingFromItsOwnBytesAlone) {
+    struct Encoding {
+        const char* what;
+        WaveFormat format;
+        std::string sample;  ///< of the file, the same in each channel
+        std::int16_t heard;  ///< as 16 bits; for a damaged file, 0
+        bool extensible = false;
+    };
+    const std::vector<Encoding> encodings{
+        {"8-bit", {kPcm, 1, kRate, 8, 1}, "\xC0", 0x4000},
+        {"16-bit", {kPcm, 2, kRate, 16, 4}, little(0x4000, 2), 0x4000},
+        {"24-bit", {kPcm, 2, kRate, 24, 6}, little(0x400000, 3), 0x4000},
+        {"24-bit, extensible", {kPcm, 2, kRate, 24, 6}, little(0x400000, 3), 0x4000, true},
+        {"32-bit", {kPcm, 1, kRate, 32, 4}, little(0x40000000, 4), 0x4000},
+        {"32-bit float", {3, 1, kRate, 32, 4}, little(0x3F000000, 4), 0x4000},
+        {"A-law", {6, 1, kRate, 8, 1}, "\xAA", 32256},
+        {"mu-law", {7, 1, kRate, 8, 1}, "\x80", 32124},
+        {"blocks of one channel of many", {kPcm, 255, kRate, 24, 3}, std::string(3, '\0'), 0},
+        {"blocks of a byte too many", {kPcm, 1, kRate, 16, 3}, std::string(2, '\0'), 0},
+        {"IMA ADPCM", {0x11, 1, kRate, 4, 256}, std::string(256, '\0'), 0},
+        {"12-bit", {kPcm, 1, kRate, 12, 2}, std::string(2, '\0'), 0},
+    };
+    const TemporaryFolder folder;
+    for (const Encoding& encoding : encodings) {
+        SCOPED_TRACE(encoding.what);
+        constexpr int kFrames = 300;
+        std::string samples;
+        for (std::uint32_t sample = 0; sample < kFrames * encoding.format.channels; ++sample) {
+            samples += encoding.sample;
+        }
+        const char* fault = nullptr;
+        const Sound sound = decoded(folder, wave(encoding.format, samples, encoding.extensible), fault);
+        if (encoding.heard == 0) {
+            EXPECT_TRUE(sound.samples.empty());
+            EXPECT_STREQ(fault, "damaged");
+            continue;
+        }
+        ASSERT_EQ(sound.frameCount(), kFrames);
+        // Off by one at most, since the converter scales by 32767 on its way back from floats
+        EXPECT_TRUE(std::ranges::all_of(sound.samples, [&](std::int16_t got) {
+            return std::abs(got - encoding.heard) <= 1;
+        })) << sound.samples[0];
+    }
+}
+
+/// Creative Voice blocks of sound, each of `frames` frames and with a rate of its own, and each followed by as many
+/// frames of silence when `gaps`.
+std::string vocOfRates(const std::vector<std::uint32_t>& constants, std::size_t frames, bool gaps = false) {
+    std::string file =
+        std::string("Creative Voice File\x1a", 20) + little(26, 2) + little(0x010A, 2) + little(0x1129, 2);
+    for (const std::uint32_t constant : constants) {
+        file += little(1, 1) + little(frames + 2, 3) + little(constant, 1) + little(0, 1) + std::string(frames, '\xC0');
+        if (gaps) {
+            file += little(3, 1) + little(3, 3) + little(frames - 1, 2) + little(constant, 1);
+        }
+    }
+    return file;
+}
+
+TEST(EffectDecoder, RefusesAFileWhoseFormatKeepsChanging) {
+    // Time constants of 8000 Hz and 10000 Hz, on a clock of a million ticks a second
+    constexpr std::uint32_t k8000Hz = 131;
+    constexpr std::uint32_t k10000Hz = 156;
+    const TemporaryFolder folder;
+    const char* fault = nullptr;
+    const Sound few = decoded(folder, vocOfRates({k8000Hz, k10000Hz, k8000Hz, k10000Hz}, 8000), fault);
+    EXPECT_NEAR(static_cast<double>(few.frameCount()), 2 * kRate + 2 * 0.8 * kRate, 4);
+    // A recording with many pauses keeps to its one rate
+    constexpr std::size_t kTenthOfASecond = 800;
+    const Sound paused = decoded(folder, vocOfRates(std::vector(100, k8000Hz), kTenthOfASecond, true), fault);
+    EXPECT_NEAR(static_cast<double>(paused.frameCount()), 20 * kRate, 4);
+
+    constexpr std::size_t kBlockBytes = 7;
+    std::vector<std::uint32_t> everyBlock(EffectDecoder::kLargestFile / kBlockBytes - 4);
+    for (std::size_t block = 0; block < everyBlock.size(); ++block) {
+        everyBlock[block] = block % 2 == 0 ? k8000Hz : k10000Hz;
+    }
+    EXPECT_TRUE(decoded(folder, vocOfRates(everyBlock, 1), fault).samples.empty());
+    EXPECT_STREQ(fault, "damaged");
 }
 
 struct Case {
@@ -206,6 +208,11 @@ TEST(EffectDecoder, HoldsNoMoreThanTheLongestEffectWhateverTheFileClaims) {
         {"days of silence in Creative Voice blocks", vocOfSilence, "too long"},
         {"WAVE that claims more than it holds", waveThatClaimsTooMuch, nullptr, 1000},
         {"AIFF that claims more than it holds", aiffThatClaimsTooMuch, nullptr, 1000},
+        {"24-bit WAVE at the lowest rate in eight channels",
+         [] {
+             return wave({kPcm, 8, 1000, 24, 24}, std::string(EffectDecoder::kLargestFile - 100, '\x7F'));
+         },
+         nullptr, (10918 * kRate + 999) / 1000},
         {"a module, which plays a score of any length", [] { return "Extended Module: " + std::string(400, '\0'); },
          "damaged"},
         {"a MIDI file", [] { return "MThd" + big(6, 4) + std::string(200, '\0'); }, "damaged"},

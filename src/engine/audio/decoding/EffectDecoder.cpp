@@ -61,18 +61,64 @@ constexpr int kHighestRate = 384000;
 constexpr int kMostChannels = 8;
 /// Frames of output, at most, that one piece fed to the converter makes.
 constexpr std::size_t kConvertedFramesAtOnce = 4096;
+/// A real effect changes its rate or channels a few times at most, between a few blocks of silence or the links of a
+/// chain. Each change costs a converter of its own, so a file that changes at every block would take seconds.
+constexpr int kMostFormatChanges = 64;
+/// The converter holds back this many source frames for its filter, or that many times the ratio when it lowers the
+/// rate, and lets go of them only for more input: its flush alone loses them.
+constexpr int kResamplerHeldFrames = 512;
 
-/// Most effects are mono, and take half the memory once they are so again.
-Sound compacted(std::span<const std::int16_t> stereo) {
-    std::vector<std::int16_t> mono(stereo.size() / 2);
-    for (std::size_t frame = 0; frame < mono.size(); ++frame) {
-        mono[frame] = stereo[frame * 2];
-        if (mono[frame] != stereo[frame * 2 + 1]) {
-            return {{stereo.begin(), stereo.end()}, 2};
+/// Converted samples, in blocks, so that growing never copies what is held nor holds it twice.
+class Samples {
+public:
+    static constexpr std::size_t kBlockSamples = std::size_t{1} << 16U;
+
+    std::size_t size() const { return size_; }
+
+    /// Room for up to `most` more samples, at the end.
+    std::span<std::int16_t> room(std::size_t most) {
+        if (size_ == blocks_.size() * kBlockSamples) {
+            blocks_.push_back(std::make_unique_for_overwrite<std::int16_t[]>(kBlockSamples));
         }
+        const std::size_t used = size_ % kBlockSamples;
+        return {blocks_.back().get() + used, std::min(most, kBlockSamples - used)};
     }
-    return {std::move(mono), 1};
-}
+
+    /// Counts in the samples just written into `room`, and notes whether the two channels of stereo still agree.
+    void grow(std::size_t count, int channels) {
+        const std::int16_t* added = blocks_.back().get() + size_ % kBlockSamples;
+        for (std::size_t at = 0; channels == 2 && mono_ && at + 1 < count; at += 2) {
+            mono_ = added[at] == added[at + 1];
+        }
+        size_ += count;
+    }
+
+    /// Most effects are mono, and take half the memory once they are so again. The blocks go as they are copied, so
+    /// the sound and one block are all that is ever held twice.
+    Sound release(int channels) {
+        const bool mono = channels == 2 && mono_;
+        const std::size_t step = mono ? 2 : 1;
+        std::vector<std::int16_t> whole(size_ / step);
+        std::size_t left = size_;
+        auto into = whole.begin();
+        for (std::unique_ptr<std::int16_t[]>& block : blocks_) {
+            const std::span<const std::int16_t> held(block.get(), std::min(left, kBlockSamples));
+            for (std::size_t at = 0; at < held.size(); at += step) {
+                *into++ = held[at];
+            }
+            left -= held.size();
+            block.reset();
+        }
+        blocks_.clear();
+        size_ = 0;
+        return {std::move(whole), mono ? 1 : channels};
+    }
+
+private:
+    std::vector<std::unique_ptr<std::int16_t[]>> blocks_;
+    std::size_t size_ = 0;
+    bool mono_ = true;
+};
 
 /// Converts the pieces of a source into the device's format, and refuses them as soon as they last too long.
 class Conversion {
@@ -85,15 +131,66 @@ public:
     /// False, with `fault` set, when the piece cannot be converted or makes the sound too long.
     bool add(const PcmSource::Piece& piece, const char*& fault) {
         if (!stream_ || piece.format != format_) {
+            if (stream_ && ++changes_ > kMostFormatChanges) {
+                fault = "damaged";
+                return false;
+            }
             if (!finish(fault) || !start(piece.format, fault)) {
                 return false;
             }
         }
         const std::size_t frameBytes = static_cast<std::size_t>(format_.frameBytes());
+        const FileBytes whole = piece.bytes.first(piece.bytes.size() / frameBytes * frameBytes);
+        sourceFrames_ += whole.size() / frameBytes;
+        return put(whole, fault);
+    }
+
+    /// Takes what the converter still holds: every frame of the source, and no more. False, with `fault` set, when
+    /// that makes the sound too long.
+    bool finish(const char*& fault) {
+        if (!stream_) {
+            return true;
+        }
+        if (format_.rate != rate_) {
+            // Silence pushes the held frames through; what it makes itself is cut off below.
+            const int held = kResamplerHeldFrames * std::max(1, (format_.rate + rate_ - 1) / rate_);
+            const std::vector<std::uint8_t> silence(static_cast<std::size_t>(2 * held * format_.frameBytes()),
+                                                    silenceByte());
+            if (!put(silence, fault)) {
+                return false;
+            }
+        }
+        SDL_AudioStreamFlush(stream_.get());
+        const bool taken = take(fault);
+        stream_.reset();
+        return taken;
+    }
+
+    Sound release() { return samples_.release(channels_); }
+
+private:
+    bool start(const PcmSource::Format& format, const char*& fault) {
+        fault = "damaged";
+        format_ = format;
+        stream_.reset();
+        sourceFrames_ = 0;
+        segmentStart_ = samples_.size();
+        if (format.rate < kLowestRate || format.rate > kHighestRate || format.channels < 1 ||
+            format.channels > kMostChannels) {
+            return false;
+        }
+        stream_.reset(SDL_NewAudioStream(format.encoding, static_cast<Uint8>(format.channels), format.rate,
+                                         AUDIO_S16SYS, static_cast<Uint8>(channels_), rate_));
+        return stream_ != nullptr;
+    }
+
+    std::uint8_t silenceByte() const { return SDL_AUDIO_ISSIGNED(format_.encoding) ? 0 : 0x80U; }
+
+    bool put(FileBytes bytes, const char*& fault) {
         const std::size_t bytesAtOnce =
             std::max<std::size_t>(1, kConvertedFramesAtOnce * static_cast<std::size_t>(format_.rate) / rate_) *
-            frameBytes;
-        for (FileBytes left = piece.bytes.first(piece.bytes.size() / frameBytes * frameBytes); !left.empty();) {
+            static_cast<std::size_t>(format_.frameBytes());
+        for (FileBytes left = bytes; !left.empty();) {
             const FileBytes part = left.first(std::min(bytesAtOnce, left.size()));
             left = left.subspan(part.size());
             if (SDL_AudioStreamPut(stream_.get(), part.data(), static_cast<int>(part.size())) != 0) {
@@ -107,46 +204,31 @@ public:
         return true;
     }
 
-    /// Takes what the converter still holds. False, with `fault` set, when that makes the sound too long.
-    bool finish(const char*& fault) {
-        if (!stream_) {
-            return true;
-        }
-        SDL_AudioStreamFlush(stream_.get());
-        return take(fault);
-    }
-
-    std::span<const std::int16_t> samples() const { return samples_; }
-
-private:
-    bool start(const PcmSource::Format& format, const char*& fault) {
-        fault = "damaged";
-        format_ = format;
-        stream_.reset();
-        if (format.rate < kLowestRate || format.rate > kHighestRate || format.channels < 1 ||
-            format.channels > kMostChannels) {
-            return false;
-        }
-        stream_.reset(SDL_NewAudioStream(format.encoding, static_cast<Uint8>(format.channels), format.rate,
-                                         AUDIO_S16SYS, static_cast<Uint8>(channels_), rate_));
-        return stream_ != nullptr;
-    }
-
+    /// Moves what the converter has made into the samples, up to the frames that the source makes at this rate.
     bool take(const char*& fault) {
-        const auto available = static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream_.get())));
-        const std::size_t held = samples_.size();
-        const std::size_t needed = held + available / sizeof(std::int16_t);
-        if (needed > mostSamples_) {
+        // Rounded up, so that a single frame at a higher rate still sounds
+        const auto rate = static_cast<std::size_t>(rate_);
+        const auto sourceRate = static_cast<std::size_t>(format_.rate);
+        const std::size_t wanted =
+            (sourceFrames_ * rate + sourceRate - 1) / sourceRate * static_cast<std::size_t>(channels_);
+        const std::size_t made = samples_.size() - segmentStart_;
+        auto available =
+            static_cast<std::size_t>(std::max(0, SDL_AudioStreamAvailable(stream_.get()))) / sizeof(std::int16_t);
+        available = std::min(available, wanted - std::min(wanted, made));
+        if (samples_.size() + available > mostSamples_) {
             fault = "too long";
             return false;
         }
-        if (needed > samples_.capacity()) {
-            // Doubling as a vector does, but never past the longest sound allowed
-            samples_.reserve(std::min(mostSamples_, std::max(needed, 2 * samples_.capacity())));
+        while (available > 0) {
+            const std::span<std::int16_t> room = samples_.room(available);
+            const int got = SDL_AudioStreamGet(stream_.get(), room.data(), static_cast<int>(room.size_bytes()));
+            if (got <= 0) {
+                break;
+            }
+            const std::size_t count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
+            samples_.grow(count, channels_);
+            available -= std::min(available, count);
         }
-        samples_.resize(needed);
-        const int got = SDL_AudioStreamGet(stream_.get(), samples_.data() + held, static_cast<int>(available));
-        samples_.resize(held + static_cast<std::size_t>(std::max(0, got)) / sizeof(std::int16_t));
         return true;
     }
 
@@ -155,7 +237,10 @@ private:
     std::size_t mostSamples_;
     PcmSource::Format format_;
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream_{nullptr, SDL_FreeAudioStream};
-    std::vector<std::int16_t> samples_;
+    Samples samples_;
+    std::size_t sourceFrames_ = 0;  ///< of the present format
+    std::size_t segmentStart_ = 0;  ///< where the samples of the present format start
+    int changes_ = 0;
 };
 
 }  // namespace
@@ -198,7 +283,7 @@ Sound EffectDecoder::decode(const std::string& path, const char*& fault) const {
         return {};
     }
     fault = "damaged";  // for a file that holds no sound at all
-    return compacted(conversion.samples());
+    return conversion.release();
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +25,7 @@ struct Region {
 /// ask for hours of it.
 class RegionSource : public PcmSource {
 public:
-    RegionSource(std::vector<Region> regions, std::unique_ptr<Uint8, decltype(&SDL_free)> owned)
-        : regions_(std::move(regions)), owned_(std::move(owned)) {}
+    explicit RegionSource(std::vector<Region> regions) : regions_(std::move(regions)) {}
 
     std::optional<Piece> next() override {
         while (current_ < regions_.size()) {
@@ -33,6 +34,8 @@ public:
             if (region.silentFrames > 0) {
                 const std::size_t frames = std::min(region.silentFrames, silence_.size() / frameBytes);
                 region.silentFrames -= frames;
+                constexpr std::uint8_t kUnsignedSilence = 0x80;
+                silence_.fill(SDL_AUDIO_ISSIGNED(region.format.encoding) ? 0 : kUnsignedSilence);
                 return Piece{region.format, std::span(silence_).first(frames * frameBytes)};
             }
             const std::size_t size = std::min(region.bytes.size() / frameBytes, kPieceBytes / frameBytes) * frameBytes;
@@ -49,17 +52,15 @@ public:
 private:
     std::vector<Region> regions_;
     std::size_t current_ = 0;
-    std::unique_ptr<Uint8, decltype(&SDL_free)> owned_;
-    std::array<std::uint8_t, kPieceBytes> silence_{};  // silence is zero in the signed format that it is given in
+    std::array<std::uint8_t, kPieceBytes> silence_{};
 };
 
-std::unique_ptr<PcmSource> fromRegions(std::vector<Region> regions,
-                                       std::unique_ptr<Uint8, decltype(&SDL_free)> owned = {nullptr, SDL_free}) {
+std::unique_ptr<PcmSource> fromRegions(std::vector<Region> regions) {
     std::erase_if(regions, [](const Region& region) { return region.format.channels < 1; });
     if (regions.empty()) {
         return nullptr;
     }
-    return std::make_unique<RegionSource>(std::move(regions), std::move(owned));
+    return std::make_unique<RegionSource>(std::move(regions));
 }
 
 /// Reads numbers of either byte order from the file, and gives zero past its end, which every format below refuses.
@@ -95,6 +96,105 @@ private:
     FileBytes bytes_;
 };
 
+// WAVE
+
+/// Writes one sample of the file in the converter's format.
+using Widen = void (*)(const std::uint8_t* from, std::uint8_t* into);
+
+/// Samples that the converter cannot read as the file has them, widened a piece at a time.
+class WidenedSource : public PcmSource {
+public:
+    WidenedSource(Format format, FileBytes samples, std::size_t sampleBytes, Widen widen)
+        : format_(format), samples_(samples), sampleBytes_(sampleBytes), widen_(widen) {}
+
+    std::optional<Piece> next() override {
+        const auto frameBytes = static_cast<std::size_t>(format_.frameBytes());
+        const auto channels = static_cast<std::size_t>(format_.channels);
+        const std::size_t frames = std::min(samples_.size() / (sampleBytes_ * channels), piece_.size() / frameBytes);
+        const std::size_t wide = frameBytes / channels;
+        for (std::size_t sample = 0; sample < frames * channels; ++sample) {
+            widen_(&samples_[sample * sampleBytes_], &piece_[sample * wide]);
+        }
+        samples_ = samples_.subspan(frames * channels * sampleBytes_);
+        return Piece{format_, std::span(piece_).first(frames * frameBytes)};
+    }
+
+private:
+    Format format_;
+    FileBytes samples_;
+    std::size_t sampleBytes_;
+    Widen widen_;
+    std::array<std::uint8_t, kPieceBytes> piece_{};
+};
+
+template <class Sample>
+void store(Sample value, std::uint8_t* into) {
+    std::memcpy(into, &value, sizeof value);
+}
+
+/// 24 bits become the top of 32, as the converter has no format of three bytes.
+void widen24(const std::uint8_t* from, std::uint8_t* into) {
+    constexpr unsigned int kByte = 8;
+    const std::uint32_t value =
+        (std::uint32_t{from[0]} << kByte | std::uint32_t{from[1]} << 2 * kByte | std::uint32_t{from[2]} << 3 * kByte);
+    store(static_cast<Sint32>(value), into);
+}
+
+// The two logarithmic codes of telephony, to 16 bits, as their standard gives them: a sign bit, three bits of segment
+// and four of step.
+
+constexpr unsigned int kLawSign = 0x80;
+constexpr unsigned int kLawSegment = 0x70;
+constexpr unsigned int kLawStep = 0x0F;
+constexpr unsigned int kLawSegmentShift = 4;
+
+void widenALaw(const std::uint8_t* from, std::uint8_t* into) {
+    constexpr unsigned int kToggled = 0x55;  // every other bit is stored inverted
+    constexpr unsigned int kHalfStep = 8;
+    constexpr unsigned int kSegmentBase = 0x108;
+    const unsigned int code = from[0] ^ kToggled;
+    const unsigned int segment = (code & kLawSegment) >> kLawSegmentShift;
+    unsigned int magnitude = (code & kLawStep) << kLawSegmentShift;
+    magnitude += segment == 0 ? kHalfStep : kSegmentBase;
+    if (segment > 1) {
+        magnitude <<= segment - 1;
+    }
+    const auto value = static_cast<int>(magnitude);
+    store(static_cast<Sint16>((code & kLawSign) != 0 ? value : -value), into);
+}
+
+void widenMuLaw(const std::uint8_t* from, std::uint8_t* into) {
+    constexpr int kBias = 0x84;
+    constexpr unsigned int kStepShift = 3;
+    const unsigned int code = ~from[0] & 0xFFU;  // stored inverted
+    const unsigned int segment = (code & kLawSegment) >> kLawSegmentShift;
+    const auto magnitude = static_cast<int>((((code & kLawStep) << kStepShift) + kBias) << segment);
+    store(static_cast<Sint16>((code & kLawSign) != 0 ? kBias - magnitude : magnitude - kBias), into);
+}
+
+struct WaveEncoding {
+    std::uint32_t tag;
+    int bits;
+    SDL_AudioFormat encoding;  ///< as the converter gets it
+    Widen widen;               ///< null for samples that it reads as they are
+};
+
+constexpr std::uint32_t kWavePcm = 1;
+constexpr std::uint32_t kWaveFloat = 3;
+constexpr std::uint32_t kWaveALaw = 6;
+constexpr std::uint32_t kWaveMuLaw = 7;
+constexpr std::uint32_t kWaveExtensible = 0xFFFE;
+constexpr std::size_t kWaveFormatBytes = 16;
+constexpr std::size_t kWaveSubformat = 24;
+constexpr std::uint32_t kHighestWaveRate = 0x7FFFFFFF;
+
+constexpr std::array kWaveEncodings{
+    WaveEncoding{kWavePcm, 8, AUDIO_U8, nullptr},          WaveEncoding{kWavePcm, 16, AUDIO_S16LSB, nullptr},
+    WaveEncoding{kWavePcm, 24, AUDIO_S32SYS, widen24},     WaveEncoding{kWavePcm, 32, AUDIO_S32LSB, nullptr},
+    WaveEncoding{kWaveFloat, 32, AUDIO_F32LSB, nullptr},   WaveEncoding{kWaveALaw, 8, AUDIO_S16SYS, widenALaw},
+    WaveEncoding{kWaveMuLaw, 8, AUDIO_S16SYS, widenMuLaw},
+};
+
 // AIFF
 
 struct AiffEncoding {
@@ -122,35 +222,52 @@ int aiffRate(const Reader& file, std::size_t at) {
 
 }  // namespace
 
-std::unique_ptr<PcmSource> openWave(FileBytes file) {
-    // SDL sets aside as many bytes as a chunk claims before it reads them, so no claim may pass the end of the file.
-    std::vector<std::uint8_t> bytes(file.begin(), file.end());
-    constexpr std::size_t kChunkHeader = 8;
-    const auto claimAtMost = [&](std::size_t at, std::size_t most) {
-        const std::size_t claimed = Reader(bytes).little(at, 4);
-        for (std::size_t index = 0; index < 4 && claimed > most; ++index) {
-            bytes[at + index] = static_cast<std::uint8_t>(most >> (8 * index) & 0xFFU);
-        }
-        return std::min(claimed, most);
-    };
-    if (bytes.size() >= kChunkHeader) {
-        claimAtMost(4, bytes.size() - kChunkHeader);
-    }
-    constexpr std::size_t kFirstChunk = 12;
-    for (std::size_t at = kFirstChunk; at + kChunkHeader <= bytes.size();) {
-        const std::size_t size = claimAtMost(at + 4, bytes.size() - at - kChunkHeader);
-        at += kChunkHeader + size + (size & 1U);  // chunks are padded to an even length
-    }
-
-    SDL_AudioSpec layout;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &layout, &samples,
-                       &length) == nullptr) {
+std::unique_ptr<PcmSource> openWave(FileBytes bytes) {
+    const Reader file(bytes);
+    if (file.text(8, 4) != "WAVE") {
         return nullptr;
     }
-    std::unique_ptr<Uint8, decltype(&SDL_free)> owned(samples, SDL_free);
-    return fromRegions({Region{{layout.format, layout.channels, layout.freq}, {samples, length}}}, std::move(owned));
+    constexpr std::size_t kChunkHeader = 8;
+    constexpr std::size_t kFirstChunk = 12;
+    std::optional<std::size_t> format;
+    std::optional<FileBytes> samples;
+    for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
+        const std::string_view id = file.text(at, 4);
+        const std::uint32_t size = file.little(at + 4, 4);
+        const std::size_t body = at + kChunkHeader;
+        if (id == "fmt " && !format && size >= kWaveFormatBytes) {
+            format = body;
+        } else if (id == "data" && !samples) {
+            samples = file.bytes(body, size);  // a length past the end is taken as far as the file goes
+        }
+        at = body + size + (size & 1U);  // chunks are padded to an even length
+    }
+    if (!format || !samples) {
+        return nullptr;
+    }
+    const std::size_t at = *format;
+    std::uint32_t tag = file.little(at, 2);
+    const auto channels = static_cast<int>(file.little(at + 2, 2));
+    const std::uint32_t rate = file.little(at + 4, 4);
+    const std::uint32_t blockBytes = file.little(at + 12, 2);
+    const auto bits = static_cast<int>(file.little(at + 14, 2));
+    if (tag == kWaveExtensible) {
+        tag = file.little(at + kWaveSubformat, 2);  // the first two bytes of the subformat's id are the old tag
+    }
+    const auto* encoding = std::ranges::find_if(
+        kWaveEncodings, [&](const WaveEncoding& known) { return known.tag == tag && known.bits == bits; });
+    if (encoding == kWaveEncodings.end() || channels < 1 || rate > kHighestWaveRate ||
+        blockBytes != static_cast<std::uint32_t>(channels * bits / 8)) {
+        return nullptr;
+    }
+    const PcmSource::Format layout{encoding->encoding, channels, static_cast<int>(rate)};
+    if (encoding->widen == nullptr) {
+        return fromRegions({Region{layout, *samples}});
+    }
+    if (static_cast<std::size_t>(layout.frameBytes()) > kPieceBytes) {
+        return nullptr;
+    }
+    return std::make_unique<WidenedSource>(layout, *samples, static_cast<std::size_t>(bits / 8), encoding->widen);
 }
 
 std::unique_ptr<PcmSource> openAiff(FileBytes bytes) {
@@ -237,10 +354,20 @@ std::unique_ptr<PcmSource> openVoc(FileBytes bytes) {
             case kMoreSound:
                 regions.push_back({format, file.bytes(body, size)});
                 break;
-            case kSilence:
-                regions.push_back(
-                    {{AUDIO_S16SYS, 1, oldRate(file.little(body + 2, 1))}, {}, file.little(body, 2) + 1U});
+            case kSilence: {
+                // In the format of the sound before it, so that the gaps of a recording cost no change of format
+                const int silenceRate = oldRate(file.little(body + 2, 1));
+                const std::size_t frames = file.little(body, 2) + 1U;
+                if (format.rate > 0) {
+                    regions.push_back(
+                        {format,
+                         {},
+                         frames * static_cast<std::size_t>(format.rate) / static_cast<std::size_t>(silenceRate)});
+                } else {
+                    regions.push_back({{AUDIO_S16SYS, 1, silenceRate}, {}, frames});
+                }
                 break;
+            }
             case kExtra: {
                 const int channels = static_cast<int>(file.little(body + 3, 1)) + 1;
                 constexpr int kExtraClock = 256000000;

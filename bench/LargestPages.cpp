@@ -1,6 +1,7 @@
 // The largest page that a budget of tiles admits, opened until its first frame and left until the piano's.
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -15,12 +16,14 @@
 #include "framework/schema/PageSchemas.h"
 #include "shell/Navigator.h"
 #include "support/Comparison.h"
+#include "ui/dom/DomUtils.h"
 #include "support/SteppedApp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace Navigator = ZanuApp::Services::Navigator;
+namespace DomUtils = ZanuApp::Common::DomUtils;
 using ZanuApp::Common::ClusterMetaInfo;
 using ZanuApp::Common::PanoramaMetaInfo;
 using ZanuApp::Schema::ClusterDataSchema;
@@ -32,9 +35,10 @@ constexpr const char* kBareImage = "app/ui/thumb_frame.png";
 
 /// Of all tiles, a card with its three texts takes the longest to build for what it counts of the budget: itself and
 /// each text. The clusters have a hero and a "more" tile, and as many of them as the budget holds.
+constexpr std::size_t kCostOfCardCluster = 3 + ClusterMetaInfo::kMostTiles * 4;
+constexpr std::size_t kCardClusters = PanoramaMetaInfo::kMostTiles / kCostOfCardCluster;
+
 void writeLargestPanorama(const fs::path& folder) {
-    constexpr std::size_t kCostOfCluster = 3 + ClusterMetaInfo::kMostTiles * 4;
-    constexpr std::size_t kClusters = PanoramaMetaInfo::kMostTiles / kCostOfCluster;
     const char* const kAnimals[] = {"cat", "dog", "horse", "rooster", "owl", "duck", "bird", "sealion"};
     std::string tiles;
     for (std::size_t tile = 0; tile < ClusterMetaInfo::kMostTiles; ++tile) {
@@ -50,7 +54,7 @@ void writeLargestPanorama(const fs::path& folder) {
     std::ofstream(folder / "json/MeloDrift/cluster.json")
         << R"({"heroImgUri": "app/panorama/wild.png", "tileList": [)" << tiles << "]}";
     std::string clusters;
-    for (std::size_t cluster = 0; cluster < kClusters; ++cluster) {
+    for (std::size_t cluster = 0; cluster < kCardClusters; ++cluster) {
         clusters += std::string(cluster ? ", " : "") +
                     R"({"jsonUri": "json/MeloDrift/cluster.json", "hasHeroTile": true, "hasExtendedTile": true,
                         "rowCount": 2, "colCount": 33, "rowMargin": 6, "colMargin": 8})";
@@ -77,11 +81,28 @@ void writeLargestFrameworkPage(const fs::path& folder) {
     std::ofstream(folder / "json/pages/Largest.json") << R"({"clusters": [)" << clusters << "]}";
 }
 
-/// Puts the folder before the others that are searched.
-void searchFirst(const fs::path& folder) {
-    std::vector<std::string> paths = Engine::Files::searchPaths();
-    paths.insert(paths.begin(), folder.string());
-    Engine::Files::setSearchPaths(paths);
+/// Puts the folder before the others that are searched, while it lives, so that later figures search as the app does.
+class SearchingFirst {
+public:
+    explicit SearchingFirst(const fs::path& folder) : before_(Engine::Files::searchPaths()) {
+        std::vector<std::string> paths = before_;
+        paths.insert(paths.begin(), folder.string());
+        Engine::Files::setSearchPaths(paths);
+    }
+    ~SearchingFirst() { Engine::Files::setSearchPaths(before_); }
+    SearchingFirst(const SearchingFirst&) = delete;
+    SearchingFirst& operator=(const SearchingFirst&) = delete;
+
+private:
+    std::vector<std::string> before_;
+};
+
+std::size_t clustersUnder(const Engine::Node& node) {
+    std::size_t count = DomUtils::getData<std::shared_ptr<ClusterMetaInfo>>(&node, ClusterMetaInfo::kKey) ? 1 : 0;
+    for (const auto& child : node.children()) {
+        count += clustersUnder(*child);
+    }
+    return count;
 }
 
 std::size_t nodesUnder(const Engine::Node& node) {
@@ -121,16 +142,16 @@ double bareSprites(SteppedApp& app, std::size_t count) {
 }
 
 void largestPanorama(benchmark::State& state) {
-    Comparison row(state, "largest panorama, open to first frame and back", "ms", 8);
+    Comparison row(state, "largest panorama, open to first frame and back", "ms", 7);
     SteppedApp& app = SteppedApp::get();
     const fs::path folder = app.dataFolder() / "largest";
     writeLargestPanorama(folder);
-    searchFirst(folder);
+    const SearchingFirst searching(folder);
 
     Navigator::navigateToUri(kLargest);
     app.runFrame();
     const std::size_t nodes = nodesUnder(*Engine::Stage::get().runningScene());
-    if (nodes < PanoramaMetaInfo::kMostTiles) {
+    if (clustersUnder(*Engine::Stage::get().runningScene()) != kCardClusters) {
         throw std::runtime_error("the largest panorama does not show whole in its first frame");
     }
     app.goHome();
@@ -150,7 +171,7 @@ void largestFrameworkPage(benchmark::State& state) {
     SteppedApp& app = SteppedApp::get();
     const fs::path folder = app.dataFolder() / "largest-page";
     writeLargestFrameworkPage(folder);
-    searchFirst(folder);
+    const SearchingFirst searching(folder);
     app.goHome();
     std::size_t nodes = 0;
     const auto showPage = [&](bool counting) {

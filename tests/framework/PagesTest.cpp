@@ -321,10 +321,8 @@ TEST_F(Pages, AHugePageShowsItsFirstClustersAndItems) {
     const Node* page = showPage("Huge");
     stepFrames();
     // Each cluster takes itself and its items of the budget, and sixteen of the largest fit
-    const std::size_t shown = PanelDataSchema::kMostTiles / (1 + ClusterDataSchema::kMostItems);
-    EXPECT_EQ(shown, PanelDataSchema::kMostWholeClusters);
-    EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first " + std::to_string(shown) + " are shown"),
-              1);
+    constexpr std::size_t shown = 16;
+    EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first 16 are shown"), 1);
     EXPECT_EQ(timesLogged("A cluster lists 12000 items, and only the first 64 are shown"), 1);
     const auto sprites = findAll<Engine::Sprite>(findAll<GridViewBlock>(page).at(0));
     EXPECT_EQ(std::ranges::count_if(

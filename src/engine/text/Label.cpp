@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextRaster.h"
 
 namespace Engine {
@@ -18,6 +19,24 @@ constexpr float kBlurringGrowth = 1.25F;
 bool isSameScale(float first, float second) {
     constexpr float kRounding = 1e-5F;
     return std::abs(first - second) <= first * kRounding;
+}
+
+/// Where the label's ink may lie, in points from its box's bottom left: the box and every line, since a text too large
+/// for its dimensions overflows them, with room around for the tallest glyph and its outline.
+Rect inkReach(const TextLayout& layout, Size box, float outline) {
+    float left = 0;
+    float bottom = 0;
+    float right = box.width;
+    float top = box.height;
+    for (const TextLine& line : layout.lines) {
+        left = std::min(left, line.origin.x);
+        right = std::max(right, line.origin.x + line.width);
+        bottom = std::min(bottom, line.origin.y);
+        top = std::max(top, line.origin.y);
+    }
+    constexpr float kGlyphReach = 2;  // in font sizes from the baseline: accents over capitals stay well within it
+    const float reach = kGlyphReach * layout.fontSize + outline;
+    return {{left - reach, bottom - reach}, {right - left + 2 * reach, top - bottom + 2 * reach}};
 }
 
 }  // namespace
@@ -79,12 +98,8 @@ bool Label::hasMissingGlyphs() const {
 void Label::draw(Renderer& renderer, const Affine& transform) {
     const float wanted = std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
     const float scale = std::min(wanted, kLongestTextPixels / std::max({textSize().width, textSize().height, 1.0F}));
-    // Glyphs and outlines may reach past the layout's box, but never by a whole font size.
-    const float reach = fontSize_ + outlineWidth_;
-    const Size box = contentSize();
     // Off the screen a label takes no pixels, so that a long row of them costs only what shows.
-    if (scale < kSmallestScale ||
-        !renderer.isSeen(transform, {{-reach, -reach}, {box.width + 2 * reach, box.height + 2 * reach}})) {
+    if (scale < kSmallestScale || !renderer.isSeen(transform, inkReach(*layout_, contentSize(), outlineWidth_))) {
         return;
     }
     // While its scale changes the label stretches the pixels that it has; at rest it gets exact ones.

@@ -344,7 +344,7 @@ TEST_F(PanoramaPage, SixteenFullClustersShowWholeFromTheirStart) {
         clusterList += ", " + entry;
     }
     writeAsset("json/MeloDrift/pages/Full.json", R"({"clusterList": [)" + clusterList + "]}");
-    // Far wider than the mark of a panorama that was touched and never dragged
+    // Far wider than the mark that the first move of a panorama stores
     for (const bool touched : {false, true}) {
         openPanorama("Full");
         ASSERT_EQ(clusters().size(), 16);

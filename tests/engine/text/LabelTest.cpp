@@ -191,6 +191,12 @@ TEST_F(Labels, ALabelOffTheScreenShowsAsSoonAsAnyOfItsInkReachesIt) {
     EXPECT_EQ(blue().second, 0);
     text->setPosition({280, 160});
     EXPECT_EQ(blue().first, whole);
+
+    // Lines that overflow a box too small for them show while the box itself lies above the screen
+    text->removeFromParent();
+    Label* tall = show(label("1\n2\n3\n4\n5\n6\n7\n8", 20, {100, 20}));
+    tall->setPosition({280, 380});  // three font sizes above the screen, as are the first lines
+    EXPECT_GT(find([](Color4 pixel) { return pixel.r > 127; }).second, 0);
 }
 
 TEST_F(Labels, AScaledLabelIsAsSharpAsALargeOneAndThenCostsNoFrames) {

@@ -33,7 +33,13 @@ public:
     /// request for a file sets the bound.
     void loadInBackground(const std::string& file, Completion completion, Size most = {});
     bool isLoadingInBackground() const { return !waiting_.empty(); }
-    /// No completion asked for so far will run.
+    /// The `part` of the file from its top left, in pixels, held at no more than `most` pixels (see
+    /// `Image::loadPartWithin`), as a texture that stays out of the cache: it goes once its holders let it go. Its size
+    /// in points is that of the part. Null when the file is missing or damaged.
+    static Texture* decodePart(const std::string& file, Size part, Size most);
+    /// The same on the loading thread, in turn with the loads above, completing on the main thread.
+    void decodePartInBackground(const std::string& file, Size part, Size most, Completion completion);
+    /// No completion asked for so far will run, though a decode under way still finishes on its thread.
     void cancelBackgroundLoads();
 
     void remove(const std::string& file);
@@ -48,7 +54,10 @@ private:
         Size fileSize;
     };
     static Decoded decode(const std::string& path, Size most);
+    static Decoded decodePartOf(const std::string& path, Size part, Size most);
+    static Texture* textureOf(Decoded decoded, PixelFormat format = PixelFormat::Full);
 
+    Loader& loader();
     Texture* keep(const std::string& path, Decoded decoded, PixelFormat format);
     void finishBackgroundLoad(const std::string& path, Decoded decoded);
 

@@ -16,7 +16,8 @@ std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size
 }
 
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops, bool restore) {
-    return animate(std::make_shared<const std::vector<SpriteFrame>>(std::move(frames)), secondsPerFrame, loops, restore);
+    return animate(std::make_shared<const std::vector<SpriteFrame>>(std::move(frames)), secondsPerFrame, loops,
+                   restore);
 }
 
 ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float secondsPerFrame, int loops,

@@ -118,7 +118,9 @@ struct Shrinking {
     std::vector<std::uint64_t> sums;
 
     void start(int wholeWidth, int wholeHeight, bool hasAlpha) {
-        const auto within = [](int side, float kept) { return kept >= 1 ? std::min(side, static_cast<int>(kept)) : side; };
+        const auto within = [](int side, float kept) {
+            return kept >= 1 ? std::min(side, static_cast<int>(kept)) : side;
+        };
         const int width = within(wholeWidth, part.width);
         const int height = within(wholeHeight, part.height);
         factor = std::max(shrinkFactor(width, most.width), shrinkFactor(height, most.height));

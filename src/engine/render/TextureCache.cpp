@@ -108,9 +108,13 @@ Texture* TextureCache::decodePart(const std::string& file, Size part, Size most)
 }
 
 void TextureCache::decodePartInBackground(const std::string& file, Size part, Size most, Completion completion) {
-    loader().add([path = pathOf(file), part, most, completion = std::move(completion)] {
-        return [decoded = decodePartOf(path, part, most), completion]() mutable {
-            completion(textureOf(std::move(decoded)));
+    ++partsInFlight_;
+    loader().add([this, path = pathOf(file), part, most, generation = generation_, completion = std::move(completion)] {
+        return [this, decoded = decodePartOf(path, part, most), generation, completion]() mutable {
+            if (generation == generation_) {
+                --partsInFlight_;
+                completion(textureOf(std::move(decoded)));
+            }
         };
     });
 }
@@ -124,6 +128,8 @@ TextureCache::Loader& TextureCache::loader() {
 
 void TextureCache::cancelBackgroundLoads() {
     waiting_.clear();
+    ++generation_;
+    partsInFlight_ = 0;
     if (loader_) {
         loader_->dropQueued();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ public:
     /// already completes at once. A side of `most` bounds the pixels that are kept, as for `loadWithin`; the first
     /// request for a file sets the bound.
     void loadInBackground(const std::string& file, Completion completion, Size most = {});
-    bool isLoadingInBackground() const { return !waiting_.empty(); }
+    bool isLoadingInBackground() const { return !waiting_.empty() || partsInFlight_ > 0; }
     /// The `part` of the file from its top left, in pixels, held at no more than `most` pixels (see
     /// `Image::loadPartWithin`), as a texture that stays out of the cache: it goes once its holders let it go. Its size
     /// in points is that of the part. Null when the file is missing or damaged.
@@ -64,6 +65,9 @@ private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::unordered_map<std::string, std::vector<Completion>> waiting_;
     std::unique_ptr<Loader> loader_;
+    /// Of `decodePartInBackground`, whose completions run only while the generation is the one they began in.
+    std::size_t partsInFlight_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

@@ -182,9 +182,10 @@ struct FramePlan {
 };
 
 FramePlan framePlanOf(Size file, const Engine::Rect& rect) {
+    constexpr float kRounding = 0.01F;  // of a pixel, which a size in points taken from pixels may be off by
     const float scale = Engine::View::get().contentScale();
-    const Size part{std::min(file.width, std::ceil(rect.maxX() * scale)),
-                    std::min(file.height, std::ceil(rect.maxY() * scale))};
+    const auto pixels = [&](float points, float most) { return std::min(most, std::ceil(points * scale - kRounding)); };
+    const Size part{pixels(rect.maxX(), file.width), pixels(rect.maxY(), file.height)};
     return {file, part, Engine::Image::shrunkWithin(part, largestKept())};
 }
 
@@ -317,10 +318,9 @@ std::shared_ptr<const std::vector<SpriteFrame>> TilePictures::frames(const std::
             continue;
         }
         const FramePlan plan = framePlanOf(*measured, rect);
-        const auto [found, isNew] = groupOf.try_emplace(
-            file + '@' + std::to_string(static_cast<int>(plan.part.width)) + 'x' +
-                std::to_string(static_cast<int>(plan.part.height)),
-            groups.size());
+        const auto [found, isNew] = groupOf.try_emplace(file + '@' + std::to_string(static_cast<int>(plan.part.width)) +
+                                                            'x' + std::to_string(static_cast<int>(plan.part.height)),
+                                                        groups.size());
         if (isNew) {
             groups.push_back({file, plan, {}});
         }

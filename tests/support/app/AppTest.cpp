@@ -187,14 +187,14 @@ std::vector<std::string> AppTest::textsShown(const Node* root) {
 
 bool AppTest::showsImage(const Node* node, const std::string& file) {
     const auto* const sprite = dynamic_cast<const Engine::Sprite*>(node);
+    return sprite && sprite->texture() && sprite->texture() == Engine::TextureCache::get().find(file);
+}
+
+bool AppTest::showsFrameOf(const Node* node, const std::string& file) {
+    const auto* const sprite = dynamic_cast<const Engine::Sprite*>(node);
     if (!sprite || !sprite->texture()) {
         return false;
     }
-    if (sprite->texture() == Engine::TextureCache::get().find(file)) {
-        return true;
-    }
-    // A picture that its page holds outside the cache, as the frames of an animation, which keep only the part of
-    // their file that they show: the same pixels as that part
     const Engine::Texture* const shown = sprite->texture();
     const Engine::Ptr<Engine::Texture> decoded = Engine::TextureCache::decodePart(
         file, {static_cast<float>(shown->pixelWidth()), static_cast<float>(shown->pixelHeight())}, {});

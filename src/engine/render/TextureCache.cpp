@@ -107,13 +107,19 @@ Texture* TextureCache::decodePart(const std::string& file, Size part, Size most)
     return textureOf(decodePartOf(pathOf(file), part, most));
 }
 
-void TextureCache::decodePartInBackground(const std::string& file, Size part, Size most, Completion completion) {
+void TextureCache::decodePartInBackground(const std::string& file, Size part, Size most,
+                                          std::weak_ptr<const void> owner, Completion completion) {
     ++partsInFlight_;
-    loader().add([this, path = pathOf(file), part, most, generation = generation_, completion = std::move(completion)] {
-        return [this, decoded = decodePartOf(path, part, most), generation, completion]() mutable {
+    loader().add([this, path = pathOf(file), part, most, owner = std::move(owner), generation = generation_,
+                  completion = std::move(completion)] {
+        // Only looked at here, never held, so that the owner always goes on the main thread
+        Decoded decoded = owner.expired() ? Decoded{} : decodePartOf(path, part, most);
+        return [this, decoded = std::move(decoded), owner, generation, completion]() mutable {
             if (generation == generation_) {
                 --partsInFlight_;
-                completion(textureOf(std::move(decoded)));
+                if (!owner.expired()) {
+                    completion(textureOf(std::move(decoded)));
+                }
             }
         };
     });

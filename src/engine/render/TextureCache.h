@@ -38,8 +38,10 @@ public:
     /// `Image::loadPartWithin`), as a texture that stays out of the cache: it goes once its holders let it go. Its size
     /// in points is that of the part. Null when the file is missing or damaged.
     static Texture* decodePart(const std::string& file, Size part, Size most);
-    /// The same on the loading thread, in turn with the loads above, completing on the main thread.
-    void decodePartInBackground(const std::string& file, Size part, Size most, Completion completion);
+    /// The same on the loading thread, in turn with the loads above, completing on the main thread. Nothing is decoded
+    /// once `owner` has gone, nor completed.
+    void decodePartInBackground(const std::string& file, Size part, Size most, std::weak_ptr<const void> owner,
+                                Completion completion);
     /// No completion asked for so far will run, though a decode under way still finishes on its thread.
     void cancelBackgroundLoads();
 

@@ -334,7 +334,7 @@ std::shared_ptr<const std::vector<SpriteFrame>> TilePictures::frames(const std::
         if (!texture && page->take(Page::pixelsIn(plan.kept), group.file)) {
             list->pixels += Page::pixelsIn(plan.kept);
             if (pixelsAtOnce + plan.decodedPixels() > kMostPixelsAtOnce) {
-                TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(),
+                TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(), list,
                                                            fillIn(list, std::move(group.slots)));
                 continue;
             }

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 600, 600, static_cast<int>(ClusterTileData::kMostFrames)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(AnimationFrames, ComeFromTheBackgroundAtThePartShownAndGoWithTheirPage) {
+TEST_P(AnimationFrames, KeepOnlyThePartShownOutsideTheCacheAndGoWithTheirPage) {
     Sprite* const sprite = animated();
     ASSERT_NE(sprite, nullptr);
     start(sprite);

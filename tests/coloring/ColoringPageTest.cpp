@@ -22,6 +22,7 @@
 #include "support/app/AppTest.h"
 #include "support/app/ScriptedAds.h"
 #include "support/engine/JavaVm.h"
+#include "support/engine/PaintImage.h"
 
 namespace {
 
@@ -582,26 +583,32 @@ TEST_P(ColoringInAnyWindow, ThePictureThatAnyWindowSavesReadsBackWhole) {
         EXPECT_FALSE(SavedPictures::isSaved(kCat));
         return;
     }
-    // Colours that hardly compress, so that the file is as large as such a picture's may be
-    Image widest(Image::kLongestSide, canvas().height());
-    std::minstd_rand noise(1);
-    for (int y = 0; y < widest.height(); ++y) {
-        for (int x = 0; x < widest.width(); ++x) {
-            const auto value = static_cast<std::uint32_t>(noise());
-            widest.setPixel(x, y,
-                            Color4{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8U),
-                                   static_cast<std::uint8_t>(value >> 16U), 255});
-        }
-    }
+    const Image widest = paintImage(Image::kLongestSide, canvas().height(), [](int x, int y) {
+        return Color4{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x >> 8U),
+                      255};
+    });
     EXPECT_LE(widest.pixelCount(), Image::kLargestArea);
     leave();
     ASSERT_TRUE(SavedPictures::save(kCat, widest));
-    EXPECT_GT(std::filesystem::file_size(SavedPictures::pathOf(kCat)), Engine::Files::kLargestDataFile);
     openPicture();
     EXPECT_TRUE(canvas() == widest);
     choose("save");
     EXPECT_TRUE(says("Image saved successfully"));
     EXPECT_TRUE(Image::load(SavedPictures::pathOf(kCat)) == widest);
+}
+
+// Its file is as large as that of any picture a window saves may be, which is the same in every window
+TEST_F(ColoringPage, ASavedPictureOfColoursThatHardlyCompressReadsBackWhole) {
+    launchOn();
+    std::independent_bits_engine<std::minstd_rand, 8, std::uint8_t> noise(1);
+    const Image noisy = paintImage(Image::kLongestSide, canvas().height(), [&](int, int) {
+        return Color4{noise(), noise(), noise(), 255};
+    });
+    leave();
+    ASSERT_TRUE(SavedPictures::save(kCat, noisy));
+    EXPECT_GT(std::filesystem::file_size(SavedPictures::pathOf(kCat)), Engine::Files::kLargestDataFile);
+    openPicture();
+    EXPECT_TRUE(canvas() == noisy);
 }
 
 TEST_P(ColoringLayout, ControlsFitAndTheBucketHitsWhatIsTapped) {

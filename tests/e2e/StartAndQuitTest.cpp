@@ -48,12 +48,22 @@ TEST_F(Launcher, RefusesAFolderThatCannotKeepTheSettingsAndLeavesNoTrace) {
     const fs::path made = dataFolder().parent_path() / "made";
     // Too long a path for the database, though the folder can be made
     const fs::path tooLong = made / std::string(200, 'a') / std::string(200, 'b') / std::string(100, 'c');
-    for (const fs::path& folder : {dataFolder() / "below", tooLong, fs::path("/proc")}) {
+    // Its parents can be made, but not the folder
+    const fs::path tooLongAName = made / "x" / "y" / std::string(300, 'z');
+    // The database is a link to a folder outside
+    const fs::path linked = dataFolder().parent_path() / "linked";
+    const fs::path outside = dataFolder().parent_path() / "outside";
+    fs::create_directories(linked);
+    fs::create_directories(outside);
+    fs::create_symlink(outside / "vxmelodrift.sqlite", linked / "vxmelodrift.sqlite");
+    for (const fs::path& folder : {dataFolder() / "below", tooLong, tooLongAName, linked, fs::path("/proc")}) {
         SCOPED_TRACE(folder);
         spawn({"--data-dir", folder});
         expectRefusal(folder);
     }
     EXPECT_FALSE(fs::exists(made));
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_TRUE(fs::is_symlink(linked / "vxmelodrift.sqlite"));
 }
 
 TEST_F(Launcher, RefusesToRunWithoutADisplay) {

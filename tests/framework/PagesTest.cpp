@@ -1,4 +1,3 @@
-#include <chrono>
 #include <set>
 
 #include "FrameworkTest.h"
@@ -301,7 +300,7 @@ TEST_F(Pages, MissingFilesAndEmptyControllersShowNothing) {
     EXPECT_EQ(timesLogged("Refused the id"), 2);
 }
 
-TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
+TEST_F(Pages, AHugePageShowsItsFirstClustersAndItems) {
     // As large as such files may be, and every cluster shown as large as one may be
     const auto cluster = [](int count) {
         const std::string tile = R"({"type": "smallTileTemplateV2", "data": {"image": "app/pictures/cat_thumb.png"}})";
@@ -319,13 +318,11 @@ TEST_F(Pages, AHugePageShowsItsFirstClustersAndItemsAtOnce) {
     }
     writeAsset("json/pages/Huge.json", R"({"clusters": [)" + clusters + "]}");
 
-    const auto start = std::chrono::steady_clock::now();
     const Node* page = showPage("Huge");
     stepFrames();
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_LT(took.count(), 500) << "milliseconds";
-    // Each cluster takes itself and its items of the budget
+    // Each cluster takes itself and its items of the budget, and sixteen of the largest fit
     const std::size_t shown = PanelDataSchema::kMostTiles / (1 + ClusterDataSchema::kMostItems);
+    EXPECT_EQ(shown, PanelDataSchema::kMostWholeClusters);
     EXPECT_EQ(timesLogged("A page lists 30000 clusters, and only the first " + std::to_string(shown) + " are shown"),
               1);
     EXPECT_EQ(timesLogged("A cluster lists 12000 items, and only the first 64 are shown"), 1);

@@ -8,6 +8,7 @@
 #include "core/data/DataController.h"
 #include "core/util/Lists.h"
 #include "core/util/Screen.h"
+#include "engine/io/LookingUpOnce.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/sprites/TilePictures.h"
 
@@ -51,6 +52,7 @@ void HorizontalPanoramaLayer::onEnter() {
     addChromeElements();
     {
         const Controls::TilePictures::Building building(tilePictures_);
+        const Engine::Files::LookingUpOnce lookingUp;
         createClusterNodesFromMetaData();
     }
     createParallexNode();
@@ -126,7 +128,9 @@ void HorizontalPanoramaLayer::savePosition() const {
 
 void HorizontalPanoramaLayer::restorePosition() {
     const Engine::Vec2 saved = PanoramaAppPageStateHandler::getInstance()->getMapPageScrollPosition(panoramaId_);
-    if (std::abs(saved.x) <= laidOutSize_.width / kParallaxRatio) {
+    // The mark of a panorama not yet dragged lies within a wide enough one, and must not be taken for a position.
+    if (saved != PanoramaAppPageStateHandler::kNoPositionYet &&
+        std::abs(saved.x) <= laidOutSize_.width / kParallaxRatio) {
         movePanoramaTo(saved);
     }
 }

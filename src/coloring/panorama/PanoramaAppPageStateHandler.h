@@ -10,7 +10,7 @@ namespace ZanuApp::Common {
 /// Remembers where each panorama was left, until the process ends.
 class PanoramaAppPageStateHandler {
 public:
-    /// Lies beyond the end of any panorama, which therefore opens at its start.
+    /// Marks a panorama that was touched but not yet dragged, which therefore opens at its start.
     static constexpr Engine::Vec2 kNoPositionYet{-32768, -2147483648.0F};
 
     static PanoramaAppPageStateHandler* getInstance();

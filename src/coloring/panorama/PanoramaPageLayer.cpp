@@ -3,6 +3,7 @@
 #include "core/AppManager.h"
 #include "core/util/FileUtils.h"
 #include "core/util/Url.h"
+#include "engine/io/LookingUpOnce.h"
 #include "engine/render/TextureCache.h"
 #include "shell/Navigator.h"
 #include "ui/layout/Boxes.h"
@@ -44,6 +45,8 @@ PanoramaPageLayer::~PanoramaPageLayer() {
         textures.cancelBackgroundLoads();
     }
     if (panoramaId() != kAlphabetPanorama) {
+        // Tiles name the same few pictures many times over
+        const Engine::Files::LookingUpOnce lookingUp;
         for (const std::string& path : tileImagePaths()) {
             textures.remove(path);
         }

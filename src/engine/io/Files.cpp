@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include <dirent.h>
@@ -26,11 +27,19 @@ struct Places {
     std::vector<std::string> searchPaths;
     std::string writableDirectory;
     std::vector<std::filesystem::path> madeForWriting;  // the deepest first
+    int lookingUpOnce = 0;                              // the scopes that live
+    std::unordered_map<std::string, std::string> answers;
 };
 
 Places& places() {
     static Immortal<Places> places;
     return *places;
+}
+
+/// After a change to the folders, which may give a name another answer.
+void forgetAnswers() {
+    const std::lock_guard lock(places().mutex);
+    places().answers.clear();
 }
 
 std::string asFolder(const std::string& path) {
@@ -59,6 +68,10 @@ std::vector<std::filesystem::path> missingFolders(const std::string& folder) {
 
 void removeEmptyFolders(const std::vector<std::filesystem::path>& folders) {
     for (const std::filesystem::path& folder : folders) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+            continue;  // never made, as when its name is too long, though its parents were
+        }
         if (::rmdir(folder.c_str()) != 0) {
             return;  // something has come into it, so its parents stay too
         }
@@ -205,6 +218,7 @@ int openDraft(const std::string& path, std::string& draft) {
 
 void setAssetRoot(const std::string& directory) {
     const std::lock_guard lock(places().mutex);
+    places().answers.clear();
     places().assetRoot = asAbsoluteFolder(directory);
 }
 
@@ -232,6 +246,7 @@ std::string writableDirectory() {
 
 void setSearchPaths(const std::vector<std::string>& paths) {
     const std::lock_guard lock(places().mutex);
+    places().answers.clear();
     places().searchPaths.clear();
     for (const std::string& path : paths) {
         places().searchPaths.push_back(asFolder(path));
@@ -243,16 +258,41 @@ std::vector<std::string> searchPaths() {
     return places().searchPaths;
 }
 
+void startLookingUpOnce() {
+    const std::lock_guard lock(places().mutex);
+    ++places().lookingUpOnce;
+}
+
+void stopLookingUpOnce() {
+    const std::lock_guard lock(places().mutex);
+    if (--places().lookingUpOnce == 0) {
+        places().answers.clear();
+    }
+}
+
 std::string resolve(const std::string& name) {
     const std::lock_guard lock(places().mutex);
+    const bool remembers = places().lookingUpOnce > 0;
+    if (remembers) {
+        if (const auto answer = places().answers.find(name); answer != places().answers.end()) {
+            return answer->second;
+        }
+    }
+    std::string path;
     if (!isAbsolute(name)) {
         for (const std::string& searchPath : places().searchPaths) {
-            if (std::string path = findUnder(places().assetRoot, searchPath + name); !path.empty()) {
-                return path;
+            if (path = findUnder(places().assetRoot, searchPath + name); !path.empty()) {
+                break;
             }
         }
     }
-    return findUnder(places().assetRoot, name);
+    if (path.empty()) {
+        path = findUnder(places().assetRoot, name);
+    }
+    if (remembers) {
+        places().answers.emplace(name, path);
+    }
+    return path;
 }
 
 bool exists(const std::string& name) {
@@ -299,6 +339,7 @@ bool write(const std::string& path, std::string_view bytes) {
         writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
     const int failure = errno;
     ::close(descriptor);
+    forgetAnswers();
     if (written) {
         // Through a link too, since the draft went where the target is.
         const std::filesystem::path target(path);
@@ -319,12 +360,15 @@ void removeDrafts(const std::string& folder, std::string_view finishedEnding, co
 }
 
 bool remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    const bool removed = ::unlink(path.c_str()) == 0;
+    forgetAnswers();
+    return removed;
 }
 
 bool makeDirectory(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
+    forgetAnswers();
     return std::filesystem::is_directory(path, error);
 }
 

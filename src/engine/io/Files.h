@@ -41,6 +41,12 @@ std::vector<std::string> searchPaths();
 /// The absolute path of the file with this name, or empty when there is none. A folder is no file.
 std::string resolve(const std::string& name);
 
+/// Between these, `resolve` searches the folders once for each name and then answers as it did: for the many tiles of
+/// a page being built, which name the same few files. Writing, removing or making anything through this namespace
+/// forgets the answers, and so does the last stop. Starts and stops pair up, and may nest; `LookingUpOnce` pairs them.
+void startLookingUpOnce();
+void stopLookingUpOnce();
+
 bool exists(const std::string& name);
 
 /// The file's bytes, or nothing when it is missing, unreadable or larger than `most`. A refusal for its size is logged,

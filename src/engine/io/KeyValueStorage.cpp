@@ -1,7 +1,9 @@
 #include "engine/io/KeyValueStorage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -66,7 +68,23 @@ private:
 };
 
 const char* describe(int result) {
-    return result == kNoWriteAheadLog ? "its folder keeps no locks or shared memory" : sqlite3_errstr(result);
+    constexpr std::array<std::pair<int, const char*>, 2> kOwnWords{{
+        {kNoWriteAheadLog, "its folder keeps no locks or shared memory"},
+        {SQLITE_CANTOPEN_SYMLINK, "it is a symbolic link"},
+    }};
+    const auto* words = std::ranges::find(kOwnWords, result, &std::pair<int, const char*>::first);
+    return words != kOwnWords.end() ? words->second : sqlite3_errstr(result);
+}
+
+/// The path with the links of its folder resolved. SQLite names the journals after the path that it resolves, and a
+/// database that is a link would take them to the link's target, so it is refused; the folder may be reached through
+/// links, since the user chose it.
+std::string inRealFolder(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.has_parent_path() ? file.parent_path() : ".", error);
+    return error ? path : (folder / file.filename()).string();
 }
 
 bool meansDamage(int result) {
@@ -149,8 +167,13 @@ bool KeyValueStorage::run(const char* sql, std::initializer_list<std::string_vie
 int KeyValueStorage::connect() {
     close();
     sqlite3* database = nullptr;
-    int result = sqlite3_open(path_.c_str(), &database);
+    // SQLite opens the journals, the log and its shared memory without following a link too
+    int result = sqlite3_open_v2(inRealFolder(path_).c_str(), &database,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database_.reset(database);
+    if (result == SQLITE_CANTOPEN) {
+        result = sqlite3_extended_errcode(database);  // which tells a link from a file that cannot be opened
+    }
     if (result == SQLITE_OK) {
         sqlite3_busy_timeout(database, kBusyMilliseconds);
         std::optional<std::string> mode;

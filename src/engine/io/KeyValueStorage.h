@@ -14,8 +14,9 @@ namespace Engine {
 /// shows, is renamed to its path plus ".damaged" and started afresh. While closed, every operation fails.
 class KeyValueStorage {
 public:
-    /// False when the database cannot be opened and written there, or its folder keeps no locks. A failed open takes
-    /// away the files that it made, and only those.
+    /// False when the database cannot be opened and written there, or its folder keeps no locks, or the database or
+    /// one of its journals is a symbolic link, which is never followed. A failed open takes away the files that it
+    /// made, and only those.
     bool open(const std::string& path);
     bool isOpen() const { return database_ != nullptr; }
     void close() { database_.reset(); }

@@ -40,8 +40,11 @@ void appendBytes(png_structp png, png_bytep source, std::size_t count) {
 
 /// Whether the picture may be decoded, as its header alone tells. A refusal reaches `decode` through the error pointer.
 bool hasRoomFor(png_structp png, png_infop info) {
-    const bool fits = static_cast<std::size_t>(png_get_image_width(png, info)) * png_get_image_height(png, info) <=
-                      Image::kLargestArea;
+    constexpr auto kLongestSide = static_cast<png_uint_32>(Image::kLongestSide);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const bool fits =
+        width <= kLongestSide && height <= kLongestSide && std::size_t{width} * height <= Image::kLargestArea;
     *static_cast<bool*>(png_get_error_ptr(png)) = !fits;
     return fits;
 }
@@ -219,12 +222,27 @@ bool writePng(png_structp png, png_infop info, const Image& image) {
     return true;
 }
 
+/// Bounds what any chunk may take. libpng allocates what an ancillary chunk claims before it reads the chunk, and its
+/// own bound on a chunk's size only warns when it reads, so the chunks that hold nothing of the pixels are passed over
+/// unread. IDAT is read a piece at a time, and its bound follows from the header.
+void limitChunks(png_structp png) {
+    // Up to its own maximum a side, so that the header is read and a refusal for size is told apart from damage
+    constexpr png_uint_32 kLongestPngSide = PNG_UINT_31_MAX;
+    constexpr png_uint_32 kKeepNoChunk = 1;  // libpng counts down to 1, and 0 would mean no bound
+    png_set_user_limits(png, kLongestPngSide, kLongestPngSide);
+    png_set_chunk_malloc_max(png, Image::kLargestFile);
+    png_set_chunk_cache_max(png, kKeepNoChunk);
+    // Every chunk but IHDR, PLTE, tRNS, IDAT and IEND, which are all that the pixels need
+    constexpr int kAllButThePixels = -1;
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllButThePixels);
+}
+
 template <class Result, class Read>
 std::optional<Result> decode(std::string_view bytes, Result result, Read read, bool& tooManyPixels) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &tooManyPixels, jumpBack, ignoreWarning);
     png_infop info = png_create_info_struct(png);
     png_set_read_fn(png, &bytes, takeBytes);
-    png_set_user_limits(png, Image::kLongestSide, Image::kLongestSide);
+    limitChunks(png);
     png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);  // the chunks' own checksums cover the same bytes
     const bool whole = info && read(png, info, result);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -18,7 +18,7 @@ public:
     static constexpr int kLongestSide = 8192;
     /// The most pixels that a picture may have: 64 MB in RGBA. A canvas may have no more either, so whatever is saved
     /// from one reads back. The largest that a page makes, `kLongestSide` wide and the window's 320 points high at the
-    /// largest content scale, has little more than half as many; a shipped picture has 1536 x 768.
+    /// largest content scale, has little more than half as many; the largest shipped picture has 1728 x 768.
     static constexpr std::size_t kLargestArea = std::size_t{4096} * 4096;
     /// The most bytes of an image file: what the largest picture takes stored without compression, with room for the
     /// format's own bytes. So a file is bounded by what it decodes to, and whatever a canvas saves reads back however
@@ -30,8 +30,8 @@ public:
     Image(int width, int height, bool hasAlpha = true);
     Image(int width, int height, Color4 fill);
 
-    /// Nothing, and one log line, when the file is missing or damaged, or holds more than `kLargestArea` pixels, which
-    /// is seen before any of them is allocated.
+    /// Nothing, and one log line, when the file is missing or damaged, or holds more than `kLargestArea` pixels or a
+    /// side over `kLongestSide`, which is seen before any of them is allocated.
     static std::optional<Image> load(const std::string& file);
     /// The same, shrunk by the least whole factor that brings it within `most` pixels, each new pixel the mean of the
     /// block that it stands for. The file is decoded a row at a time, so that only the shrunk picture is ever held

@@ -93,6 +93,10 @@ void Renderer::popClip() {
     state_->recording->popClip();
 }
 
+bool Renderer::isSeen(const Affine& transform, const Rect& box) const {
+    return state_->recording->shows(transform.apply(box));
+}
+
 void Renderer::drawInto(Texture& target, Node& node, const Affine& toPixels) {
     DisplayList* before = std::exchange(state_->recording, &state_->listFor(target));
     node.visit(*this, toPixels);

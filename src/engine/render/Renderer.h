@@ -42,6 +42,8 @@ public:
     /// Until the matching pop, nothing shows outside the upright rectangle around `box`. Clips nest.
     void pushClip(const Affine& transform, const Rect& box);
     void popClip();
+    /// Whether any of `box` would show, so that a node may leave out the work of what would not.
+    bool isSeen(const Affine& transform, const Rect& box) const;
 
 private:
     friend class Canvas;

@@ -79,7 +79,12 @@ bool Label::hasMissingGlyphs() const {
 void Label::draw(Renderer& renderer, const Affine& transform) {
     const float wanted = std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
     const float scale = std::min(wanted, kLongestTextPixels / std::max({textSize().width, textSize().height, 1.0F}));
-    if (scale < kSmallestScale) {
+    // Glyphs and outlines may reach past the layout's box, but never by a whole font size.
+    const float reach = fontSize_ + outlineWidth_;
+    const Size box = contentSize();
+    // Off the screen a label takes no pixels, so that a long row of them costs only what shows.
+    if (scale < kSmallestScale ||
+        !renderer.isSeen(transform, {{-reach, -reach}, {box.width + 2 * reach, box.height + 2 * reach}})) {
         return;
     }
     // While its scale changes the label stretches the pixels that it has; at rest it gets exact ones.

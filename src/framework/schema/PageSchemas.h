@@ -74,10 +74,13 @@ struct ClusterDataSchema {
 };
 
 struct PanelDataSchema {
+    /// The clusters of the largest size that a page shows whole.
+    static constexpr std::size_t kMostWholeClusters = 16;
     /// The tiles that the clusters of one page may hold between them, so that no file can hold up the page. A cluster
     /// counts one for itself and one for each of its items, and the clusters past the first that does not fit are
-    /// left out. That leaves room for 64 clusters of 15 items, or 15 of the most.
-    static constexpr std::size_t kMostTiles = 1024;
+    /// left out. That leaves room for 16 clusters of the most, and so for every page of at most 16 clusters, or 65 of
+    /// 15 items.
+    static constexpr std::size_t kMostTiles = kMostWholeClusters * (1 + ClusterDataSchema::kMostItems);
 
     std::vector<ClusterEntrySchema> clusters;
 };

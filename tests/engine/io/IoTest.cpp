@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStorage.h"
+#include "engine/io/LookingUpOnce.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/Folders.h"
 #include "support/engine/LoopbackServer.h"
@@ -100,6 +101,28 @@ TEST_F(Io, SearchPathsComeBeforeTheRootInTheirOrder) {
     }
 }
 
+TEST_F(Io, LookingUpOnceStillSeesWhatTheFilesDoAndForgetsWhenItGoes) {
+    put("shipped/a.txt", "root");
+    Files::setAssetRoot(pathOf("shipped"));
+    Files::setSearchPaths({"first"});
+    {
+        const Files::LookingUpOnce outer;
+        EXPECT_EQ(Files::resolve("a.txt"), pathOf("shipped/a.txt"));
+        put("shipped/first/a.txt", "first");
+        EXPECT_EQ(Files::read("a.txt"), "first");
+        ASSERT_TRUE(Files::remove(pathOf("shipped/first/a.txt")));
+        EXPECT_EQ(Files::read("a.txt"), "root");
+        {
+            const Files::LookingUpOnce inner;
+            EXPECT_FALSE(Files::exists("b.txt"));
+        }
+        // Made by other means, and so not seen until the last scope goes
+        std::ofstream(pathOf("shipped/b.txt")) << "late";
+        EXPECT_FALSE(Files::exists("b.txt"));
+    }
+    EXPECT_EQ(Files::read("b.txt"), "late");
+}
+
 TEST_F(Io, WriteThatRunsOutOfRoomLeavesTheOldFileWholeAndNoLitter) {
     const std::string path = put("saves/picture", "old");
     rlimit usual{};
@@ -177,6 +200,9 @@ TEST_F(Io, DraftsThatAKillLeftGoWithTheNextWriteOfTheirTargetOrASweepAndNothingE
 TEST_F(Io, UnusableWritableDirectoryIsRefused) {
     const std::string before = Files::writableDirectory();
     EXPECT_FALSE(Files::setWritableDirectory(put("file", "") + "/below"));
+    // The folders above a name too long to be made are made first, and go again
+    EXPECT_FALSE(Files::setWritableDirectory(pathOf("made/x/y/" + std::string(300, 'z'))));
+    EXPECT_FALSE(fs::exists(pathOf("made")));
     EXPECT_EQ(Files::writableDirectory(), before);
     EXPECT_TRUE(Files::setWritableDirectory(pathOf("new/deep")));
     EXPECT_EQ(Files::writableDirectory(), pathOf("new/deep/"));
@@ -283,6 +309,36 @@ TEST_F(Io, StorageThatCannotBeKeptIsRefusedAndTakesAwayOnlyWhatItMade) {
     KeyValueStorage storage;
     ASSERT_TRUE(storage.open(pathOf("left/items.sqlite")));
     EXPECT_EQ(storage.get("music"), "off");
+}
+
+TEST_F(Io, StorageFollowsNoLinkOfItsOwnAndMakesNothingOutsideItsFolder) {
+    fs::create_directory(pathOf("outside"));
+    {
+        KeyValueStorage elsewhere;
+        ASSERT_TRUE(elsewhere.open(pathOf("outside/items.sqlite")));
+        ASSERT_TRUE(elsewhere.set("music", "off"));
+    }
+    const auto outside = contentsOf(pathOf("outside"));
+    // The database is a link to another one, or a journal is a link to where none is yet
+    for (const std::string ending : {"", "-journal", "-wal", "-shm"}) {
+        SCOPED_TRACE(ending);
+        const std::string folder = pathOf("linked" + ending);
+        fs::create_directory(folder);
+        const std::string target = ending.empty() ? "../outside/items.sqlite" : "../outside/made" + ending;
+        fs::create_symlink(target, folder + "/items.sqlite" + ending);
+        EXPECT_FALSE(KeyValueStorage().open(folder + "/items.sqlite"));
+        EXPECT_EQ(contentsOf(pathOf("outside")), outside);
+        EXPECT_THAT(contentsOf(folder), ElementsAre(testing::Key("items.sqlite" + ending)));
+    }
+    EXPECT_EQ(timesLogged("items.sqlite: it is a symbolic link"), 1);
+
+    // The folder itself may be reached through a link
+    fs::create_directory(pathOf("real"));
+    fs::create_directory_symlink("real", pathOf("through"));
+    KeyValueStorage storage;
+    ASSERT_TRUE(storage.open(pathOf("through/items.sqlite")));
+    EXPECT_TRUE(storage.set("music", "on"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pathOf("real/items.sqlite"))));
 }
 
 TEST_F(Io, ASweepGoesThroughNoLinkAndLogsEachDraftThatItRemoves) {

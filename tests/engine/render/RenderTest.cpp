@@ -1,5 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <png.h>
 
 #include "engine/io/Files.h"
 #include "engine/render/Canvas.h"
@@ -40,6 +45,40 @@ Image quarters() {
 Color4 noise(int x, int y) {
     return {static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 91), static_cast<std::uint8_t>(x * y),
             static_cast<std::uint8_t>(x + y * 7)};
+}
+
+/// A PNG file as libpng writes it for another program: `dress` gives the header and any chunks besides the pixels,
+/// whose rows follow one after another in `rows`.
+std::string pngOf(const std::function<void(png_structp, png_infop)>& dress, const std::uint8_t* rows,
+                  std::size_t rowBytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::string bytes;
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp to, png_bytep from, std::size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(from), count);
+        },
+        nullptr);
+    dress(png, info);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y) {
+        png_write_row(png, rows + y * rowBytes);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+/// The most address space that this process has held, in kB. An allocation raises it even where no page is touched.
+long peakAddressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmPeak:")) {
+            return std::stol(line.substr(line.find_first_of("0123456789")));
+        }
+    }
+    return 0;
 }
 
 class Drawing : public EngineTest {
@@ -98,11 +137,13 @@ TEST_F(Images, AMissingOrDamagedFileGivesNoSpriteAndOneLogLine) {
 TEST_F(Images, UpToTheLargestAreaAreReadAndLargerOnesAreRefusedByTheirHeader) {
     const Image widest(Image::kLongestSide, static_cast<int>(Image::kLargestArea / Image::kLongestSide));
     writeImage("widest.png", widest);
-    writeImage("crowded.png", Image(4097, 4096));
     EXPECT_TRUE(Image::load("widest.png") == widest);
-    EXPECT_FALSE(Image::load("crowded.png").has_value());
-    EXPECT_FALSE(Image::measure("crowded.png").has_value());
-    EXPECT_EQ(timesLogged("The image \"crowded.png\" is too large to decode"), 2);
+    for (const auto& [file, image] : {std::pair{"crowded.png", Image(4097, 4096)}, {"long.png", Image(8193, 1)}}) {
+        writeImage(file, image);
+        EXPECT_FALSE(Image::load(file).has_value());
+        EXPECT_FALSE(Image::measure(file).has_value());
+        EXPECT_EQ(timesLogged(std::string("The image \"") + file + "\" is too large to decode"), 2);
+    }
 
     // Measuring reads the header alone: this file is far too large to be read whole
     const std::filesystem::path vast = assetPathToWrite("vast.png");
@@ -110,6 +151,75 @@ TEST_F(Images, UpToTheLargestAreaAreReadAndLargerOnesAreRefusedByTheirHeader) {
     std::filesystem::resize_file(vast, Image::kLargestFile * 4);
     EXPECT_EQ(Image::measure("vast.png"), (Size{30, 20}));
     EXPECT_FALSE(Image::load("vast.png").has_value());
+}
+
+TEST_F(Images, AChunkThatClaimsGigabytesIsNeverAllocated) {
+    constexpr std::size_t kSignatureAndHeader = 33;
+    writeImage("small.png", Image(4, 4));
+    const std::string start = Files::read("small.png").value().substr(0, kSignatureAndHeader);
+    const std::string claimsTwoGigabytes("\x7f\xff\xff\xff", 4);
+    const long before = peakAddressSpace();
+    for (const char* kind : {"eXIf", "tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "iCCP"}) {
+        const std::string file = kind + std::string(".png");
+        writeAsset(file, start + claimsTwoGigabytes + kind + "MM");
+        EXPECT_FALSE(Image::measure(file).has_value());
+        EXPECT_FALSE(Image::load(file).has_value());
+        EXPECT_FALSE(Image::loadWithin(file, {2, 2}).has_value());
+    }
+    constexpr long kSlackKilobytes = 256L << 10U;
+    EXPECT_LT(peakAddressSpace() - before, kSlackKilobytes);
+}
+
+TEST_F(Images, APictureAtTheMostReadsWholeInOneChunkOrManyAndBesideChunksOfAnyKind) {
+    Image noisy(4096, 4096);
+    std::independent_bits_engine<std::minstd_rand, 8, std::uint8_t> noise(1);
+    std::generate_n(noisy.data(), noisy.pixelCount() * noisy.bytesPerPixel(), std::ref(noise));
+    writeImage("many.png", noisy);
+    EXPECT_GT(std::filesystem::file_size(Files::resolve("many.png")), Files::kLargestDataFile);
+    EXPECT_TRUE(Image::load("many.png") == noisy);
+
+    // Stored without compression, all in one IDAT chunk, which is as large as a file may need
+    const std::string one = pngOf(
+        [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, 4096, 4096, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                         PNG_FILTER_TYPE_BASE);
+            png_set_compression_level(png, 0);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+            png_set_compression_buffer_size(png, Image::kLargestFile);
+            std::array<png_text, 3> texts{};
+            for (auto& [text, compression] : {std::pair{&texts[0], PNG_TEXT_COMPRESSION_NONE},
+                                              {&texts[1], PNG_TEXT_COMPRESSION_zTXt},
+                                              {&texts[2], PNG_ITXT_COMPRESSION_NONE}}) {
+                text->compression = compression;
+                text->key = const_cast<char*>("Comment");
+                text->text = const_cast<char*>("a cat, coloured in");
+            }
+            png_set_text(png, info, texts.data(), texts.size());
+            std::array<png_byte, 6> exif{'M', 'M', 0, 42, 0, 0};
+            png_set_eXIf_1(png, info, exif.size(), exif.data());
+            png_set_sCAL_s(png, info, PNG_SCALE_METER, "0.01", "0.01");
+        },
+        noisy.data(), std::size_t{4096} * 4);
+    writeAsset("one.png", one);
+    EXPECT_LE(one.size(), Image::kLargestFile);
+    EXPECT_TRUE(Image::load("one.png") == noisy);
+    EXPECT_EQ(Image::measure("one.png"), (Size{4096, 4096}));
+
+    // Transparency given for the colours of a palette
+    const std::array<std::uint8_t, 2> indices{0, 1};
+    writeAsset("palette.png", pngOf(
+                                  [](png_structp png, png_infop info) {
+                                      png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                                                   PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                                      std::array<png_color, 2> palette{{{255, 0, 0}, {0, 0, 255}}};
+                                      png_set_PLTE(png, info, palette.data(), palette.size());
+                                      std::array<png_byte, 1> alpha{0};
+                                      png_set_tRNS(png, info, alpha.data(), alpha.size(), nullptr);
+                                  },
+                                  indices.data(), indices.size()));
+    const Image palette = Image::load("palette.png").value();
+    EXPECT_EQ(palette.pixel(0, 0), (Color4{255, 0, 0, 0}));
+    EXPECT_EQ(palette.pixel(1, 0), kBlue);
 }
 
 TEST_F(Images, ShrinkByTheLeastWholeFactorIntoMeansThatIgnoreTransparentColour) {

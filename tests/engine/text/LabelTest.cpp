@@ -176,6 +176,23 @@ TEST_F(Labels, AnOutlineSurroundsTheTextInItsOwnColour) {
     EXPECT_EQ(find([](Color4 pixel) { return pixel.r > 100 || pixel.b > 100; }).second, 0);
 }
 
+TEST_F(Labels, ALabelOffTheScreenShowsAsSoonAsAnyOfItsInkReachesIt) {
+    const auto blue = [&] { return find([](Color4 pixel) { return pixel.b > 127; }); };
+    Label* text = show(label("H", 60));
+    text->setOutline({0, 0, 255, 255}, 8);
+    const Rect whole = blue().first;
+
+    // Only the outline, which lies outside the label's box, reaches the screen
+    text->setPosition({-text->contentSize().width / 2 - 1, 160});
+    const auto [edge, count] = blue();
+    EXPECT_GT(count, 0);
+    EXPECT_LT(edge.maxX(), 8);
+    text->setPosition({-1000, 160});
+    EXPECT_EQ(blue().second, 0);
+    text->setPosition({280, 160});
+    EXPECT_EQ(blue().first, whole);
+}
+
 TEST_F(Labels, AScaledLabelIsAsSharpAsALargeOneAndThenCostsNoFrames) {
     const auto blurred = [&] { return find([](Color4 pixel) { return pixel.r > 0 && pixel.r < 255; }).second; };
     Label* large = show(label("HELLO", 48));

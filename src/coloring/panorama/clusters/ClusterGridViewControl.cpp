@@ -40,29 +40,56 @@ constexpr float kSpineRotation = -90;
 
 constexpr std::string_view kComplexTile = "complex_tile";
 
+using Text = std::string ClusterTileData::*;
+
 struct TileKind {
     std::string_view type;
     Node* (*build)(const ClusterTileData&);
+    /// Those that it shows when they are not empty. Each takes a label, which costs about what a tile does.
+    std::array<Text, 3> texts;
 };
 
 Node* untypedTile(const ClusterTileData& tile) {
     return tile.title.empty() ? Control::getNormalTile(tile) : Control::getTileWithFooter(tile);
 }
 
+constexpr Text kTitle = &ClusterTileData::title;
+constexpr Text kFooter = &ClusterTileData::footer;
+
 constexpr std::array kTileKinds{
-    TileKind{"", untypedTile},
-    TileKind{"wide_tile", Control::getWideTileWithFooter},
-    TileKind{"label_tile", Control::getLabelTile},
-    TileKind{kComplexTile, Control::getComplexTile},
-    TileKind{"numchart_tile", Control::getNumberChartTile},
-    TileKind{"thumbnail_tile", Control::getThumbnailTile},
-    TileKind{"header_footer_tile", Control::getWideTileWithTopLeftHeaderAndBottomRightFooter},
-    TileKind{"simple_animation_tile", Control::getSimpleAnimatedChartTile},
+    TileKind{"", untypedTile, {kTitle}},
+    TileKind{"wide_tile", Control::getWideTileWithFooter, {}},
+    TileKind{"label_tile", Control::getLabelTile, {kTitle, kFooter}},
+    TileKind{kComplexTile, Control::getComplexTile, {kTitle}},
+    TileKind{"numchart_tile", Control::getNumberChartTile, {kTitle, kFooter}},
+    TileKind{"thumbnail_tile", Control::getThumbnailTile, {}},
+    TileKind{"header_footer_tile",
+             Control::getWideTileWithTopLeftHeaderAndBottomRightFooter,
+             {kTitle, &ClusterTileData::topLeftTitle, &ClusterTileData::bottomRightTitle}},
+    TileKind{"simple_animation_tile", Control::getSimpleAnimatedChartTile, {kTitle}},
 };
 
-Node* buildTile(const ClusterTileData& tile) {
+const TileKind* kindOf(const ClusterTileData& tile) {
     const auto* const kind = std::ranges::find(kTileKinds, tile.tileType, &TileKind::type);
-    if (kind == kTileKinds.end()) {
+    return kind == kTileKinds.end() ? nullptr : kind;
+}
+
+/// One for the tile, one for each part of its complex object, and one for each text it shows.
+std::size_t costOf(const ClusterTileData& tile) {
+    const TileKind* const kind = kindOf(tile);
+    if (!kind) {
+        return 1;
+    }
+    std::size_t cost = 1 + (kind->type == kComplexTile ? ComplexObjects::getInstance()->countParts(tile.imgUri) : 0);
+    for (const Text text : kind->texts) {
+        cost += text && !(tile.*text).empty() ? 1 : 0;
+    }
+    return cost;
+}
+
+Node* buildTile(const ClusterTileData& tile) {
+    const TileKind* const kind = kindOf(tile);
+    if (!kind) {
         Engine::log("Unknown tile type \"%s\"", tile.tileType.c_str());
         return nullptr;
     }
@@ -271,7 +298,7 @@ Node* Control::getClusterGridFromJson(const std::string& path, float width, floa
 std::size_t Control::countTiles(const ClusterMetaInfo& cluster) {
     std::size_t tiles = 0;
     for (const ClusterTileData& tile : cluster.tileList) {
-        tiles += 1 + (tile.tileType == kComplexTile ? ComplexObjects::getInstance()->countParts(tile.imgUri) : 0);
+        tiles += costOf(tile);
     }
     return tiles;
 }

@@ -114,6 +114,10 @@ void DisplayList::clear(Color4 color) {
     vertices_.clear();
 }
 
+bool DisplayList::shows(const Rect& pixels) const {
+    return overlaps(pixels, clips_.back());
+}
+
 void DisplayList::addQuad(const Paint& paint, const Affine& transform, const Rect& box, Color4 color,
                           const Rect& texturePart) {
     if (texturePart.size.width == 0 || texturePart.size.height == 0 || (color.a == 0 && ignoresTransparency(paint))) {

@@ -59,6 +59,8 @@ public:
     void addTriangles(const Affine& transform, std::span<const ColoredPoint> corners, Color4 color);
     void pushClip(const Rect& pixels) { clips_.push_back(PixelBox::nearest(pixels).within(clips_.back())); }
     void popClip() { clips_.pop_back(); }
+    /// Whether anything drawn within these pixels would show.
+    bool shows(const Rect& pixels) const;
 
     const PixelBox& size() const { return size_; }
     const std::optional<Color4>& clearColor() const { return clearColor_; }

@@ -14,12 +14,15 @@ std::map<std::string, std::string> readAttributes(const Services::CSJsonDictiona
 }
 
 bool measureIfUnsized(const std::string& image, float& width, float& height) {
-    const Engine::Sprite* const sprite = width < 1 || height < 1 ? Engine::Sprite::create(image) : nullptr;
-    if (sprite == nullptr) {
+    if (width >= 1 && height >= 1) {
         return false;
     }
-    width = sprite->contentSize().width;
-    height = sprite->contentSize().height;
+    const auto size = Engine::Sprite::sizeOf(image);
+    if (!size) {
+        return false;
+    }
+    width = size->width;
+    height = size->height;
     return true;
 }
 

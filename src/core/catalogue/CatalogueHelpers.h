@@ -16,8 +16,8 @@ namespace ZanuApp::RealWorld {
 /// An entry's "attributes", an array of names and values. Of two with one name, the last.
 std::map<std::string, std::string> readAttributes(const Services::CSJsonDictionary& entry);
 
-/// Replaces a size with a side below 1 by the image's, and answers whether it did. An image that cannot be loaded
-/// changes nothing.
+/// Replaces a size with a side below 1 by the image's, and answers whether it did. The size is read from the image's
+/// header, and nothing is decoded. An image that cannot be loaded changes nothing.
 bool measureIfUnsized(const std::string& image, float& width, float& height);
 
 /// The records that pass `test`, in order. A null one, as a failed lookup gives, passes no test.

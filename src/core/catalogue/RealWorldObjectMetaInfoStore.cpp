@@ -102,6 +102,7 @@ void Store::initialize() {
     loadedTypes_.clear();
     typeNames_.clear();
     measuredCount_ = 0;
+    unmeasurable_.clear();
     for (const std::shared_ptr<Type>& type : *types) {
         typeNames_.push_back(type->name);
         if (type->objectSrc.empty()) {
@@ -117,15 +118,31 @@ void Store::enter(const std::shared_ptr<Type>& type) {
 
 bool Store::loadTypeObjectsToObjectMap(const Type& type) {
     for (const std::shared_ptr<Object>& object : type.objectList) {
-        if (measureIfUnsized(object->imageUri, object->w, object->h)) {
-            ++measuredCount_;
-        }
         objects_[object->objectId] = object;
     }
     return true;
 }
 
+void Store::measure(const std::shared_ptr<Object>& object) {
+    if (object->w >= 1 && object->h >= 1) {
+        return;
+    }
+    if (!unmeasurable_.contains(object) && measureIfUnsized(object->imageUri, object->w, object->h)) {
+        ++measuredCount_;
+    } else {
+        unmeasurable_.insert(object);
+    }
+}
+
 std::shared_ptr<Object> Store::getObject(const std::string& objectId) {
+    std::shared_ptr<Object> object = findIndexed(objectId);
+    if (object) {
+        measure(object);
+    }
+    return object;
+}
+
+std::shared_ptr<Object> Store::findIndexed(const std::string& objectId) {
     if (std::shared_ptr<Object> object = findRecord(objects_, objectId)) {
         return object;
     }

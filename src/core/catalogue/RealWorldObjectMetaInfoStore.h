@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,14 @@ public:
     bool loadTypeObjectsToObjectMap(const Type& type);
     /// How many objects had to be measured because their file gave no size.
     int getNumberOfSpritesWithoutSize() const { return measuredCount_; }
+    /// Gives an object that its file left unsized the size of its image, read from the image's header. Objects are
+    /// measured only when they are used, so that a type of many large pictures costs nothing for those never shown.
+    void measure(const std::shared_ptr<Object>& object);
 
     /// Null when unknown. An id that is not loaded yet is looked for in the type with the longest name that starts it.
+    /// The object is measured.
     std::shared_ptr<Object> getObject(const std::string& objectId);
+    /// Its objects are not measured: see `measure`.
     std::shared_ptr<Type> getSet(const std::string& typeName);
     /// Reads a type's own file without entering it in the catalogue.
     static std::shared_ptr<Type> getSetFromPath(const std::string& typeName);
@@ -78,11 +84,14 @@ public:
 
 private:
     void enter(const std::shared_ptr<Type>& type);
+    std::shared_ptr<Object> findIndexed(const std::string& objectId);
 
     std::map<std::string, std::shared_ptr<Object>> objects_;
     std::map<std::string, std::shared_ptr<Type>> loadedTypes_;
     Texts typeNames_;
     int measuredCount_ = 0;
+    /// Those whose image could not be measured, so that it is looked for and logged once.
+    std::set<std::shared_ptr<Object>> unmeasurable_;
 };
 
 }  // namespace ZanuApp::RealWorld

@@ -16,8 +16,14 @@ std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size
 }
 
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops, bool restore) {
+    return animate(std::make_shared<const std::vector<SpriteFrame>>(std::move(frames)), secondsPerFrame, loops,
+                   restore);
+}
+
+ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float secondsPerFrame, int loops,
+                  bool restore) {
     constexpr float kFrameSlack = 1e-3F;  // a frame that is due must show, however the time was rounded
-    const float steps = static_cast<float>(frames.size()) * static_cast<float>(std::max(loops, 0));
+    const float steps = static_cast<float>(frames->size()) * static_cast<float>(std::max(loops, 0));
     return tween(steps * secondsPerFrame, [frames = std::move(frames), steps, restore](Node& node) -> TweenStep {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         if (!sprite || steps == 0) {
@@ -25,7 +31,7 @@ ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int lo
         }
         return [sprite, frames, steps, restore, before = sprite->frame()](float share) {
             const auto step = static_cast<std::size_t>(std::min(share * steps + kFrameSlack, steps - 1));
-            const SpriteFrame& due = frames[step % frames.size()];
+            const SpriteFrame& due = (*frames)[step % frames->size()];
             if (restore && share == 1) {
                 sprite->setFrame(before);
             } else if (due.texture) {

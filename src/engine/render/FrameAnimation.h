@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -13,5 +14,8 @@ std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size
 /// Shows the frames in turn on the sprite that runs it, `loops` times over. With `restore` the sprite ends on what it
 /// showed before. A frame without a texture takes its time and changes nothing.
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops = 1, bool restore = false);
+/// The same for frames whose textures may still arrive while they play, each as soon as it is there.
+ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float secondsPerFrame, int loops = 1,
+                  bool restore = false);
 
 }  // namespace Engine::Actions

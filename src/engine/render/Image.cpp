@@ -106,6 +106,8 @@ int shrinkFactor(int side, float most) {
 /// owns every buffer, since libpng leaves the reading by a long jump.
 struct Shrinking {
     Size most;
+    /// The part of the file from its top left that is kept, in pixels; a side of none keeps the whole side.
+    Size part;
     int factor = 1;
     int fileWidth = 0;
     int fileHeight = 0;
@@ -118,12 +120,17 @@ struct Shrinking {
     /// Per channel of one shrunk row. Colours are summed times alpha where there is alpha.
     std::vector<std::uint64_t> sums;
 
-    void start(int width, int height, bool hasAlpha) {
+    void start(int wholeWidth, int wholeHeight, bool hasAlpha) {
+        const auto within = [](int side, float kept) {
+            return kept >= 1 ? std::min(side, static_cast<int>(kept)) : side;
+        };
+        const int width = within(wholeWidth, part.width);
+        const int height = within(wholeHeight, part.height);
         factor = std::max(shrinkFactor(width, most.width), shrinkFactor(height, most.height));
         fileWidth = width;
         fileHeight = height;
         image = Image((width + factor - 1) / factor, (height + factor - 1) / factor, hasAlpha);  // as `shrunkWithin`
-        row.assign(static_cast<std::size_t>(width) * image.bytesPerPixel(), 0);
+        row.assign(static_cast<std::size_t>(wholeWidth) * image.bytesPerPixel(), 0);
         sums.assign(static_cast<std::size_t>(image.width()) * image.bytesPerPixel(), 0);
     }
 
@@ -185,7 +192,8 @@ bool readPngWithin(png_structp png, png_infop info, Shrinking& shrinking) {
             }
         }
     }
-    for (int y = 0; y < height; ++y) {
+    // Rows below the part kept are never read
+    for (int y = 0; y < shrinking.fileHeight; ++y) {
         std::uint8_t* const row = passes > 1 ? shrinking.whole.row(y) : shrinking.row.data();
         if (passes == 1) {
             png_read_row(png, row, nullptr);
@@ -295,9 +303,13 @@ Size Image::shrunkWithin(Size size, Size most) {
 }
 
 std::optional<Image> Image::loadWithin(const std::string& file, Size most, Size* fileSize) {
-    auto shrunk = decodeFile(file, Shrinking{.most = most}, readPngWithin);
-    if (shrunk && fileSize != nullptr) {
-        *fileSize = {static_cast<float>(shrunk->fileWidth), static_cast<float>(shrunk->fileHeight)};
+    return loadPartWithin(file, {}, most, fileSize);
+}
+
+std::optional<Image> Image::loadPartWithin(const std::string& file, Size part, Size most, Size* partSize) {
+    auto shrunk = decodeFile(file, Shrinking{.most = most, .part = part}, readPngWithin);
+    if (shrunk && partSize != nullptr) {
+        *partSize = {static_cast<float>(shrunk->fileWidth), static_cast<float>(shrunk->fileHeight)};
     }
     return shrunk ? std::optional(std::move(shrunk->image)) : std::nullopt;
 }

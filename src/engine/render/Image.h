@@ -38,6 +38,10 @@ public:
     /// whole; an interlaced file is the exception, and is decoded whole first. `fileSize`, where given, gets the size
     /// in pixels that the file has.
     static std::optional<Image> loadWithin(const std::string& file, Size most, Size* fileSize = nullptr);
+    /// The same for the `part` of the file from its top left, in pixels, which is as much of it as lies inside; a side
+    /// of none keeps the whole side. The rows below it are not decoded. `partSize` gets the size of what was kept of
+    /// the file, before shrinking.
+    static std::optional<Image> loadPartWithin(const std::string& file, Size part, Size most, Size* partSize = nullptr);
     /// The size in pixels that `loadWithin` gives a picture of `size` pixels.
     static Size shrunkWithin(Size size, Size most);
     /// The same for its width and height in pixels, which are read without decoding the picture.

@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/View.h"
 
 namespace Engine {
 
@@ -29,6 +30,14 @@ Sprite* Sprite::create(Size size, Color3 color) {
     Sprite* sprite = create(SpriteFrame{nullptr, {{}, size}});
     sprite->setColor(color);
     return sprite;
+}
+
+std::optional<Size> Sprite::sizeOf(const std::string& file) {
+    if (const Texture* texture = TextureCache::get().find(file)) {
+        return texture->size();
+    }
+    const auto pixels = Image::measure(file);
+    return pixels ? std::optional(*pixels / View::get().contentScale()) : std::nullopt;
 }
 
 void Sprite::setTexture(Texture* texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/Paint.h"
@@ -29,6 +30,9 @@ public:
     static Sprite* create(const SpriteFrame& frame);
     /// A plain rectangle.
     static Sprite* create(Size size, Color3 color = kWhite);
+    /// In points, the size that a sprite of the file has, read from the file's header unless the file is loaded
+    /// already: nothing is decoded. Nothing, and one log line, when it cannot be loaded.
+    static std::optional<Size> sizeOf(const std::string& file);
     Sprite() { setAnchorPoint(kAnchorCentre); }
 
     Texture* texture() const { return frame_.texture; }

@@ -23,48 +23,42 @@ std::string pathOf(const std::string& file) {
 /// The thread that decodes files, in the order of asking, and hands each to the main thread.
 class TextureCache::Loader {
 public:
-    explicit Loader(TextureCache& cache) : cache_(cache), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+    /// Runs on the loading thread, and gives what is to run on the main thread.
+    using Job = std::function<std::function<void()>()>;
 
-    void add(const std::string& path, Size most) {
+    Loader() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+    void add(Job job) {
         const std::scoped_lock lock(mutex_);
-        paths_.push_back({path, most});
+        jobs_.push_back(std::move(job));
         changed_.notify_one();
     }
 
     void dropQueued() {
         const std::scoped_lock lock(mutex_);
-        paths_.clear();
+        jobs_.clear();
     }
 
 private:
-    struct Request {
-        std::string path;
-        Size most;
-    };
-
-    std::optional<Request> awaitRequest(const std::stop_token& stop) {
+    std::optional<Job> awaitJob(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        if (!changed_.wait(lock, stop, [&] { return !paths_.empty(); })) {
+        if (!changed_.wait(lock, stop, [&] { return !jobs_.empty(); })) {
             return std::nullopt;
         }
-        Request request = std::move(paths_.front());
-        paths_.pop_front();
-        return request;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        return job;
     }
 
     void run(const std::stop_token& stop) {
-        while (const auto request = awaitRequest(stop)) {
-            MainThread::post(
-                [&cache = cache_, path = request->path, decoded = decode(request->path, request->most)]() mutable {
-                    cache.finishBackgroundLoad(path, std::move(decoded));
-                });
+        while (const auto job = awaitJob(stop)) {
+            MainThread::post((*job)());
         }
     }
 
-    TextureCache& cache_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<Request> paths_;
+    std::deque<Job> jobs_;
     std::jthread thread_;
 };
 
@@ -98,18 +92,50 @@ void TextureCache::loadInBackground(const std::string& file, Completion completi
         completion(texture);
         return;
     }
-    if (!loader_) {
-        loader_ = std::make_unique<Loader>(*this);
-    }
     const auto [entry, isFirst] = waiting_.try_emplace(pathOf(file));
     entry->second.push_back(std::move(completion));
     if (isFirst) {
-        loader_->add(entry->first, most);
+        loader().add([this, path = entry->first, most] {
+            return [this, path, decoded = decode(path, most)]() mutable {
+                finishBackgroundLoad(path, std::move(decoded));
+            };
+        });
     }
+}
+
+Texture* TextureCache::decodePart(const std::string& file, Size part, Size most) {
+    return textureOf(decodePartOf(pathOf(file), part, most));
+}
+
+void TextureCache::decodePartInBackground(const std::string& file, Size part, Size most,
+                                          std::weak_ptr<const void> owner, Completion completion) {
+    ++partsInFlight_;
+    loader().add([this, path = pathOf(file), part, most, owner = std::move(owner), generation = generation_,
+                  completion = std::move(completion)] {
+        // Only looked at here, never held, so that the owner always goes on the main thread
+        Decoded decoded = owner.expired() ? Decoded{} : decodePartOf(path, part, most);
+        return [this, decoded = std::move(decoded), owner, generation, completion]() mutable {
+            if (generation == generation_) {
+                --partsInFlight_;
+                if (!owner.expired()) {
+                    completion(textureOf(std::move(decoded)));
+                }
+            }
+        };
+    });
+}
+
+TextureCache::Loader& TextureCache::loader() {
+    if (!loader_) {
+        loader_ = std::make_unique<Loader>();
+    }
+    return *loader_;
 }
 
 void TextureCache::cancelBackgroundLoads() {
     waiting_.clear();
+    ++generation_;
+    partsInFlight_ = 0;
     if (loader_) {
         loader_->dropQueued();
     }
@@ -128,15 +154,26 @@ TextureCache::Decoded TextureCache::decode(const std::string& path, Size most) {
     return decoded;
 }
 
-Texture* TextureCache::keep(const std::string& path, Decoded decoded, PixelFormat format) {
+TextureCache::Decoded TextureCache::decodePartOf(const std::string& path, Size part, Size most) {
+    Decoded decoded;
+    decoded.image = Image::loadPartWithin(path, part, most, &decoded.fileSize);
+    return decoded;
+}
+
+Texture* TextureCache::textureOf(Decoded decoded, PixelFormat format) {
     const Size kept =
         decoded.image ? Size{static_cast<float>(decoded.image->width()), static_cast<float>(decoded.image->height())}
                       : Size{};
     Texture* texture = decoded.image ? Texture::create(std::move(*decoded.image), format) : nullptr;
+    if (texture && (decoded.fileSize.width > kept.width || decoded.fileSize.height > kept.height)) {
+        texture->setSizeOfFile(decoded.fileSize);
+    }
+    return texture;
+}
+
+Texture* TextureCache::keep(const std::string& path, Decoded decoded, PixelFormat format) {
+    Texture* const texture = textureOf(std::move(decoded), format);
     if (texture) {
-        if (decoded.fileSize.width > kept.width || decoded.fileSize.height > kept.height) {
-            texture->setSizeOfFile(decoded.fileSize);
-        }
         textures_[path] = texture;
     }
     return texture;

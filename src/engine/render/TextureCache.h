@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +33,16 @@ public:
     /// already completes at once. A side of `most` bounds the pixels that are kept, as for `loadWithin`; the first
     /// request for a file sets the bound.
     void loadInBackground(const std::string& file, Completion completion, Size most = {});
-    bool isLoadingInBackground() const { return !waiting_.empty(); }
-    /// No completion asked for so far will run.
+    bool isLoadingInBackground() const { return !waiting_.empty() || partsInFlight_ > 0; }
+    /// The `part` of the file from its top left, in pixels, held at no more than `most` pixels (see
+    /// `Image::loadPartWithin`), as a texture that stays out of the cache: it goes once its holders let it go. Its size
+    /// in points is that of the part. Null when the file is missing or damaged.
+    static Texture* decodePart(const std::string& file, Size part, Size most);
+    /// The same on the loading thread, in turn with the loads above, completing on the main thread. Nothing is decoded
+    /// once `owner` has gone, nor completed.
+    void decodePartInBackground(const std::string& file, Size part, Size most, std::weak_ptr<const void> owner,
+                                Completion completion);
+    /// No completion asked for so far will run, though a decode under way still finishes on its thread.
     void cancelBackgroundLoads();
 
     void remove(const std::string& file);
@@ -48,13 +57,19 @@ private:
         Size fileSize;
     };
     static Decoded decode(const std::string& path, Size most);
+    static Decoded decodePartOf(const std::string& path, Size part, Size most);
+    static Texture* textureOf(Decoded decoded, PixelFormat format = PixelFormat::Full);
 
+    Loader& loader();
     Texture* keep(const std::string& path, Decoded decoded, PixelFormat format);
     void finishBackgroundLoad(const std::string& path, Decoded decoded);
 
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::unordered_map<std::string, std::vector<Completion>> waiting_;
     std::unique_ptr<Loader> loader_;
+    /// Of `decodePartInBackground`, whose completions run only while the generation is the one they began in.
+    std::size_t partsInFlight_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace Engine

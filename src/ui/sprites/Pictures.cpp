@@ -5,19 +5,20 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "engine/widgets/LayoutFile.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
 
 using Engine::ActionPtr;
 using Engine::Sprite;
-using Engine::SpriteFrame;
 
 constexpr float kLetterGap = 1;
 
-ActionPtr animateLoaded(std::vector<SpriteFrame> frames, float delayPerFrame, int loops, bool restore) {
-    std::erase_if(frames, [](const SpriteFrame& frame) { return !frame.texture; });
-    return Engine::Actions::animate(std::move(frames), delayPerFrame, loops, restore);
+using Frames = std::vector<Controls::TilePictures::Frame>;
+
+ActionPtr animateLoaded(const Frames& frames, float delayPerFrame, int loops, bool restore) {
+    return Engine::Actions::animate(Controls::TilePictures::frames(frames), delayPerFrame, loops, restore);
 }
 
 Sprite* spriteOfObject(const std::string& objectId) {
@@ -29,20 +30,26 @@ Sprite* spriteOfObject(const std::string& objectId) {
 
 ActionPtr Utilities::createAnimateFromFrameList(const Schema::RealWorldObjectList& objects, float delayPerFrame,
                                                 int loops, bool restore) {
-    std::vector<SpriteFrame> frames;
+    Frames frames;
     frames.reserve(objects.size());
     for (const auto& object : objects) {
         if (!object) {
             continue;  // a failed lookup leaves a gap in the list, not a frame
         }
-        frames.push_back(SpriteFrame::load(object->imageUri, {{}, {object->w, object->h}}));
+        RealWorld::RealWorldObjectMetaInfoStore::getInstance()->measure(object);
+        frames.push_back({object->imageUri, {{}, {object->w, object->h}}});
     }
-    return animateLoaded(std::move(frames), delayPerFrame, loops, restore);
+    return animateLoaded(frames, delayPerFrame, loops, restore);
 }
 
 ActionPtr Utilities::createAnimateFromFrameList(const std::vector<std::string>& images, Engine::Size frameSize,
                                                 float delayPerFrame, int loops, bool restore) {
-    return animateLoaded(Engine::Actions::loadFrames(images, frameSize), delayPerFrame, loops, restore);
+    Frames frames;
+    frames.reserve(images.size());
+    for (const std::string& image : images) {
+        frames.push_back({image, {{}, frameSize}});
+    }
+    return animateLoaded(frames, delayPerFrame, loops, restore);
 }
 
 Sprite* Utilities::overlapImage(const Engine::Node* node, const std::string& objectId) {
@@ -54,10 +61,7 @@ Sprite* Utilities::overlapImage(const Engine::Node* node, const std::string& obj
 }
 
 Engine::Size Utilities::getSpriteDimensions(const std::string& image) {
-    if (const Engine::Texture* texture = Engine::TextureCache::get().find(image)) {
-        return texture->size();
-    }
-    return Engine::Image::measure(image).value_or(Engine::Size{}) / Engine::View::get().contentScale();
+    return Sprite::sizeOf(image).value_or(Engine::Size{});
 }
 
 Engine::Node* Utilities::getWidgetsFromJson(const std::string& file) {

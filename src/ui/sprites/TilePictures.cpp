@@ -1,24 +1,106 @@
 #include "ui/sprites/TilePictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
+#include "ui/dom/DomUtils.h"
 #include "ui/sprites/AsyncSprite.h"
 
 namespace ZanuApp::Controls {
+
+/// What a page's pictures hold together. The page's sprites and frame lists share it, and it keeps nothing once the
+/// page that owns it has gone.
+class TilePictures::Page {
+public:
+    explicit Page(std::size_t mostPixels) : mostPixels_(mostPixels) {}
+
+    std::optional<Engine::Size> measure(const std::string& file) {
+        if (const auto found = measured_.find(file); found != measured_.end()) {
+            return found->second;
+        }
+        return measured_.emplace(file, Engine::Image::measure(file)).first->second;
+    }
+
+    /// False when the picture would take the page past its pixels. A file counts once.
+    bool admit(const std::string& file, Engine::Size kept) {
+        if (counted_.contains(file)) {
+            return true;
+        }
+        if (!take(pixelsIn(kept), file)) {
+            return false;
+        }
+        counted_.insert(file);
+        return true;
+    }
+
+    /// For a frame, which gives its pixels back when its list goes.
+    bool take(std::size_t pixels, const std::string& file) {
+        if (!isOpen_ || pixels_ + pixels > mostPixels_) {
+            if (isOpen_ && !std::exchange(hasLoggedRefusal_, true)) {
+                Engine::log(
+                    "The page's tile pictures would hold more than %zu pixels, so \"%s\" and those after it that "
+                    "would pass that stay empty",
+                    mostPixels_, file.c_str());
+            }
+            return false;
+        }
+        pixels_ += pixels;
+        return true;
+    }
+
+    void giveBack(std::size_t pixels) { pixels_ -= std::min(pixels, pixels_); }
+
+    /// The frame lists that may outlive the page let go of their pictures with it.
+    void close() {
+        isOpen_ = false;
+        for (const auto& watched : lists) {
+            if (const auto list = watched.lock()) {
+                for (Engine::SpriteFrame& frame : *list) {
+                    frame.texture = nullptr;
+                }
+            }
+        }
+    }
+
+    bool isOpen() const { return isOpen_; }
+    std::size_t pixels() const { return pixels_; }
+    const std::unordered_set<std::string>& files() const { return counted_; }
+
+    static std::size_t pixelsIn(Engine::Size size) {
+        return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    }
+
+    /// Of the frame lists made for taps, for `close`.
+    std::vector<std::weak_ptr<std::vector<Engine::SpriteFrame>>> lists;
+
+private:
+    std::size_t mostPixels_;
+    std::size_t pixels_ = 0;
+    bool isOpen_ = true;
+    bool hasLoggedRefusal_ = false;
+    std::unordered_set<std::string> counted_;
+    std::unordered_map<std::string, std::optional<Engine::Size>> measured_;
+};
+
 namespace {
 
 using Engine::Size;
 using Engine::Sprite;
+using Engine::SpriteFrame;
 using Engine::TextureCache;
+using Page = TilePictures::Page;
 
-TilePictures*& building() {
-    static TilePictures* pictures = nullptr;
-    return pictures;
+constexpr const char* kPageKey = "TilePictures.page";
+
+std::shared_ptr<Page>& building() {
+    static std::shared_ptr<Page> page;
+    return page;
 }
 
 /// A background covers this, and no tile shows more.
@@ -44,7 +126,7 @@ struct Plan {
 };
 
 /// Nothing, and one log line, when the file is missing or damaged. A picture that is loaded already is taken as it is.
-std::optional<Plan> planFor(const std::string& file, TilePictures* page) {
+std::optional<Plan> planFor(const std::string& file, Page* page) {
     Plan plan;
     if (const Engine::Texture* texture = TextureCache::get().find(file)) {
         plan.file = texture->size() * Engine::View::get().contentScale();
@@ -58,6 +140,14 @@ std::optional<Plan> planFor(const std::string& file, TilePictures* page) {
     return plan;
 }
 
+/// So that a tap on its tile finds the page.
+Sprite* ofPage(Sprite* sprite, const std::shared_ptr<Page>& page) {
+    if (page) {
+        Common::DomUtils::setData(sprite, kPageKey, page);
+    }
+    return sprite;
+}
+
 /// Without a picture, at the size that it would have had.
 Sprite* emptyOfSize(Size points) {
     Sprite* const sprite = Sprite::create();
@@ -65,51 +155,129 @@ Sprite* emptyOfSize(Size points) {
     return sprite;
 }
 
+/// The frames of one tap. The page counts their pictures until the list goes.
+struct FrameList {
+    FrameList() = default;
+    FrameList(const FrameList&) = delete;
+    FrameList& operator=(const FrameList&) = delete;
+    ~FrameList() {
+        if (const auto page = of.lock()) {
+            page->giveBack(pixels);
+        }
+    }
+
+    std::vector<SpriteFrame> frames;
+    std::weak_ptr<Page> of;
+    std::size_t pixels = 0;
+};
+
+/// What a frame keeps of its file: the part from the top left that it shows, in pixels, shrunk as a tile picture is.
+struct FramePlan {
+    Size file;
+    Size part;
+    Size kept;
+
+    /// What decoding it reads, as the rows below the part are not.
+    std::size_t decodedPixels() const { return Page::pixelsIn({file.width, part.height}); }
+};
+
+FramePlan framePlanOf(Size file, const Engine::Rect& rect) {
+    constexpr float kRounding = 0.01F;  // of a pixel, which a size in points taken from pixels may be off by
+    const float scale = Engine::View::get().contentScale();
+    const auto pixels = [&](float points, float most) { return std::min(most, std::ceil(points * scale - kRounding)); };
+    const Size part{pixels(rect.maxX(), file.width), pixels(rect.maxY(), file.height)};
+    return {file, part, Engine::Image::shrunkWithin(part, largestKept())};
+}
+
+/// The frames of one list that show one part of one file.
+struct FrameGroup {
+    std::string file;
+    FramePlan plan;
+    std::vector<std::size_t> slots;
+};
+
+/// Fills in each of `slots` once the picture has come, unless the list or its page has gone meanwhile.
+TextureCache::Completion fillIn(const std::shared_ptr<FrameList>& list, std::vector<std::size_t> slots) {
+    return [watched = std::weak_ptr(list), slots = std::move(slots)](Engine::Texture* texture) {
+        const auto list = watched.lock();
+        const auto page = list ? list->of.lock() : nullptr;
+        if (!page || !page->isOpen()) {
+            return;
+        }
+        for (const std::size_t slot : slots) {
+            list->frames[slot].texture = texture;
+        }
+    };
+}
+
+/// As the texture cache gives them, for frames outside a page.
+std::shared_ptr<const std::vector<SpriteFrame>> cachedFrames(const std::vector<TilePictures::Frame>& frames) {
+    auto list = std::make_shared<std::vector<SpriteFrame>>();
+    for (const auto& [file, rect] : frames) {
+        if (SpriteFrame frame = SpriteFrame::load(file, rect); frame.texture) {
+            list->push_back(std::move(frame));
+        }
+    }
+    return list;
+}
+
 }  // namespace
 
-TilePictures::Building::Building(TilePictures& pictures) : outer_(std::exchange(building(), &pictures)) {}
+TilePictures::TilePictures(std::size_t mostPixels) : page_(std::make_shared<Page>(mostPixels)) {}
+
+TilePictures::~TilePictures() {
+    page_->close();
+}
+
+TilePictures::Building::Building(TilePictures& pictures) : outer_(std::exchange(building(), pictures.page_)) {}
+
+TilePictures::Building::Building(const Engine::Node* picture) {
+    const auto* const page = Common::DomUtils::getData<std::shared_ptr<Page>>(picture, kPageKey);
+    outer_ = std::exchange(building(), page && (*page)->isOpen() ? *page : nullptr);
+}
 
 TilePictures::Building::~Building() {
-    building() = outer_;
+    building() = std::move(outer_);
 }
 
 Sprite* TilePictures::create(const std::string& file) {
-    TilePictures* const page = building();
-    auto plan = planFor(file, page);
+    const std::shared_ptr<Page>& page = building();
+    auto plan = planFor(file, page.get());
     if (!plan) {
         return nullptr;
     }
     if (page && !page->admit(file, plan->kept)) {
-        return emptyOfSize(pointsOf(plan->file));
+        return ofPage(emptyOfSize(pointsOf(plan->file)), page);
     }
     if (!plan->shrinks() || TextureCache::get().find(file)) {
-        return Sprite::create(TextureCache::get().loadWithin(file, largestKept()));
+        return ofPage(Sprite::create(TextureCache::get().loadWithin(file, largestKept())), page);
     }
     Sprite* const sprite = AsyncSprite::createWithin(file, largestKept());
     sprite->setContentSize(pointsOf(plan->file));
-    return sprite;
+    return ofPage(sprite, page);
 }
 
 Sprite* TilePictures::createInBackground(const std::string& file) {
-    TilePictures* const page = building();
-    const auto plan = file.empty() ? std::nullopt : planFor(file, page);
+    const std::shared_ptr<Page>& page = building();
+    const auto plan = file.empty() ? std::nullopt : planFor(file, page.get());
     if (!plan) {
         return AsyncSprite::create("");
     }
     if (page && !page->admit(file, plan->kept)) {
         Sprite* const empty = AsyncSprite::create("");
         empty->setContentSize(pointsOf(plan->file));
-        return empty;
+        return ofPage(empty, page);
     }
-    return AsyncSprite::createWithin(file, largestKept());
+    return ofPage(AsyncSprite::createWithin(file, largestKept()), page);
 }
 
 bool TilePictures::setTexture(Sprite* sprite, const std::string& file) {
-    TilePictures* const page = building();
-    const auto plan = planFor(file, page);
+    const std::shared_ptr<Page>& page = building();
+    const auto plan = planFor(file, page.get());
     if (!plan) {
         return false;
     }
+    ofPage(sprite, page);
     if (page && !page->admit(file, plan->kept)) {
         sprite->setContentSize(pointsOf(plan->file));
         return true;
@@ -134,30 +302,64 @@ bool TilePictures::setTexture(Sprite* sprite, const std::string& file) {
     return texture != nullptr;
 }
 
-std::optional<Size> TilePictures::measure(const std::string& file) {
-    if (const auto found = measured_.find(file); found != measured_.end()) {
-        return found->second;
+std::shared_ptr<const std::vector<SpriteFrame>> TilePictures::frames(const std::vector<Frame>& frames) {
+    const std::shared_ptr<Page>& page = building();
+    if (!page) {
+        return cachedFrames(frames);
     }
-    return measured_.emplace(file, Engine::Image::measure(file)).first->second;
+    auto list = std::make_shared<FrameList>();
+    list->of = page;
+    // A file listed again for the same part takes the same picture, which comes once
+    std::vector<FrameGroup> groups;
+    std::unordered_map<std::string, std::size_t> groupOf;
+    for (const auto& [file, rect] : frames) {
+        const auto measured = page->measure(file);
+        if (!measured) {
+            continue;
+        }
+        const FramePlan plan = framePlanOf(*measured, rect);
+        const auto [found, isNew] = groupOf.try_emplace(file + '@' + std::to_string(static_cast<int>(plan.part.width)) +
+                                                            'x' + std::to_string(static_cast<int>(plan.part.height)),
+                                                        groups.size());
+        if (isNew) {
+            groups.push_back({file, plan, {}});
+        }
+        groups[found->second].slots.push_back(list->frames.size());
+        list->frames.push_back({nullptr, rect});
+    }
+    std::size_t pixelsAtOnce = 0;
+    for (FrameGroup& group : groups) {
+        const FramePlan& plan = group.plan;
+        Engine::Texture* texture = TextureCache::get().find(group.file);  // a tile's own picture, held already
+        if (!texture && page->take(Page::pixelsIn(plan.kept), group.file)) {
+            list->pixels += Page::pixelsIn(plan.kept);
+            if (pixelsAtOnce + plan.decodedPixels() > kMostPixelsAtOnce) {
+                TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(), list,
+                                                           fillIn(list, std::move(group.slots)));
+                continue;
+            }
+            pixelsAtOnce += plan.decodedPixels();
+            texture = TextureCache::decodePart(group.file, plan.part, largestKept());
+        }
+        // A refused frame, or a damaged one, takes its time and shows nothing
+        fillIn(list, std::move(group.slots))(texture);
+    }
+    std::shared_ptr<std::vector<SpriteFrame>> frameList(list, &list->frames);
+    std::erase_if(page->lists, [](const auto& watched) { return watched.expired(); });
+    page->lists.emplace_back(frameList);
+    return frameList;
 }
 
-bool TilePictures::admit(const std::string& file, Size kept) {
-    if (counted_.contains(file)) {
-        return true;
-    }
-    const auto pixels = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height);
-    if (pixels_ + pixels > mostPixels_) {
-        if (!std::exchange(hasLoggedRefusal_, true)) {
-            Engine::log(
-                "The page's tile pictures would hold more than %zu pixels, so \"%s\" and those after it that "
-                "would pass that stay empty",
-                mostPixels_, file.c_str());
-        }
-        return false;
-    }
-    pixels_ += pixels;
-    counted_.insert(file);
-    return true;
+std::size_t TilePictures::pixels() const {
+    return page_->pixels();
+}
+
+const std::unordered_set<std::string>& TilePictures::files() const {
+    return page_->files();
+}
+
+std::optional<Size> TilePictures::measure(const std::string& file) {
+    return page_->measure(file);
 }
 
 }  // namespace ZanuApp::Controls

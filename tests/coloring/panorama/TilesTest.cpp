@@ -4,6 +4,7 @@
 #include "coloring/panorama/clusters/ClusterGridViewControl.h"
 #include "coloring/panorama/clusters/ComplexObjects.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(PanoramaTiles, NumberDancesBetweenItsSoundsAndIgnoresTapsMeanwhile) {
     for (int round = 0; round < 2; ++round) {
         start(circle);
         stepSeconds(0.3F);
-        EXPECT_TRUE(showsImage(circle, "catalogue/dance/cat_2.png"));
+        EXPECT_TRUE(showsFrameOf(circle, "catalogue/dance/cat_2.png"));
         stepSeconds(0.7F);
         tap(circle);
         stepSeconds(3);
@@ -114,11 +115,20 @@ TEST_F(PanoramaTiles, AnimatedPictureHoldsItsLastFrameThenReturns) {
         stepSeconds(0.7F);
         tap(picture);
         stepSeconds(0.6F);
-        EXPECT_TRUE(showsImage(picture, "catalogue/dance/cat_3.png"));
+        EXPECT_TRUE(showsFrameOf(picture, "catalogue/dance/cat_3.png"));
         stepSeconds(3);
         EXPECT_TRUE(showsImage(picture, kCat));
         EXPECT_THAT(effectsPlayed(), ElementsAre(EndsWith("ploop.mp3"), EndsWith("animal_cat.mp3")));
     }
+}
+
+TEST_F(PanoramaTiles, AnimatedPictureReturnsWhenTheCacheHasLetItGo) {
+    Node* const picture = showing(kCat);
+    start(picture);
+    Engine::TextureCache::get().remove(kCat);  // as a page that goes while this one comes does
+    stepSeconds(3);
+    EXPECT_TRUE(showsFrameOf(picture, kCat));
+    EXPECT_EQ(picture->contentSize(), Engine::TextureCache::get().decodePart(kCat, {}, {})->size());
 }
 
 TEST_F(PanoramaTiles, NumberWithAnUnknownAnimationSoundsAndTakesTapsAgain) {

@@ -5,6 +5,7 @@
 #include "core/sound/AudioManager.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "support/core/CoreTest.h"
 #include "ui/dom/DomUtils.h"
@@ -114,7 +115,9 @@ protected:
     }
 };
 
-TEST_F(Catalogue, ObjectsAreReadWithDefaultsAndMeasuredWhenUnsized) {
+TEST_F(Catalogue, ObjectsAreReadWithDefaultsAndMeasuredFromTheirHeadersWhenUsedUnsized) {
+    ASSERT_TRUE(things().getSet("fruit"));
+    EXPECT_EQ(things().getNumberOfSpritesWithoutSize(), 0) << "none is used yet";
     const auto apple = things().getObject("fruit_apple");
     ASSERT_TRUE(apple);
     EXPECT_EQ(std::tie(apple->endalphabet, apple->phonic, apple->rhyme, apple->audioId),
@@ -126,9 +129,12 @@ TEST_F(Catalogue, ObjectsAreReadWithDefaultsAndMeasuredWhenUnsized) {
 
     const auto plum = things().getObject("fruit_plum");
     EXPECT_EQ((Size{plum->w, plum->h}), kImageSize);
+    EXPECT_EQ(Engine::TextureCache::get().find(plum->imageUri), nullptr) << "nothing is decoded";
     EXPECT_EQ(plum->noofframes, 1);
     EXPECT_EQ(things().getObject("fruit_cherry")->w, 0) << "its image is missing";
+    things().getObject("fruit_cherry");
     EXPECT_EQ(things().getNumberOfSpritesWithoutSize(), 1);
+    EXPECT_EQ(timesLogged("missing.png"), 1) << "looked for once";
 }
 
 TEST_F(Catalogue, UnknownIdLoadsTheTypeWithTheLongestName) {

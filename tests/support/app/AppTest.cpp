@@ -190,6 +190,17 @@ bool AppTest::showsImage(const Node* node, const std::string& file) {
     return sprite && sprite->texture() && sprite->texture() == Engine::TextureCache::get().find(file);
 }
 
+bool AppTest::showsFrameOf(const Node* node, const std::string& file) {
+    const auto* const sprite = dynamic_cast<const Engine::Sprite*>(node);
+    if (!sprite || !sprite->texture()) {
+        return false;
+    }
+    const Engine::Texture* const shown = sprite->texture();
+    const Engine::Ptr<Engine::Texture> decoded = Engine::TextureCache::decodePart(
+        file, {static_cast<float>(shown->pixelWidth()), static_cast<float>(shown->pixelHeight())}, {});
+    return decoded && decoded->read() == shown->read();
+}
+
 bool AppTest::liesInsideWindow(const Node* node) {
     constexpr float kRounding = 0.01F;
     const Engine::Size window = Engine::View::get().windowSize();

@@ -82,6 +82,9 @@ public:
 
     /// Whether `node` is a sprite with this image file.
     static bool showsImage(const Engine::Node* node, const std::string& file);
+    /// Whether a sprite shows the pixels of the file's top left part, held apart from the texture cache as the frames
+    /// of an animation are, which keep only the part that they show.
+    static bool showsFrameOf(const Engine::Node* node, const std::string& file);
     static bool liesInsideWindow(const Engine::Node* node);
 
 private:

@@ -1,5 +1,6 @@
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/FrameAnimation.h"
 #include "engine/render/TextureCache.h"
 #include "support/app/AppTest.h"
 #include "ui/sprites/AsyncSprite.h"
@@ -16,6 +17,7 @@ using Engine::Color4;
 using Engine::Image;
 using Engine::Size;
 using Engine::Sprite;
+using Engine::TextureCache;
 using Engine::Vec2;
 
 constexpr Color4 kRed{255, 0, 0, 255};
@@ -171,6 +173,75 @@ TEST_F(Pictures, AnAnimationSkipsMissingFramesAndCanRestore) {
         EXPECT_EQ(pixelAt({50, 50}), expected);
         stepSeconds(1);
     }
+}
+
+TEST_F(Pictures, APagesFramesKeepThePartShownWithinItsPixelsAndGoWithIt) {
+    const std::string small = imageFile("small.png", Image(40, 40, kRed));
+    // Decoding its part reads more than a tap decodes at once
+    const std::string wide = imageFile("wide.png", Image(4096, 300, kBlue));
+    const std::string refused = imageFile("refused.png", Image(50, 50, kRed));
+    constexpr std::size_t kSmallPart = 10 * 10;
+    constexpr std::size_t kWidePart = 30 * 300;
+    auto page = std::make_unique<TilePictures>(kSmallPart + kWidePart + 10);
+    std::shared_ptr<const std::vector<Engine::SpriteFrame>> frames;
+    {
+        const TilePictures::Building building(*page);
+        frames = TilePictures::frames({{small, {{}, {10, 10}}},
+                                       {wide, {{}, {30, 300}}},
+                                       {"missing.png", {{}, {10, 10}}},
+                                       {refused, {{}, {50, 50}}},
+                                       {small, {{}, {10, 10}}}});
+    }
+    ASSERT_EQ(frames->size(), 4U) << "the missing one is left out";
+    const auto& list = *frames;
+    ASSERT_NE(list[0].texture, nullptr);
+    EXPECT_EQ(list[0].texture->pixelWidth(), 10);
+    EXPECT_EQ(list[3].texture, list[0].texture);
+    EXPECT_EQ(list[1].texture, nullptr) << "still on the loading thread";
+    EXPECT_EQ(list[2].texture, nullptr);
+    EXPECT_EQ(list[2].rect.size, (Size{50, 50}));
+    EXPECT_EQ(page->pixels(), kSmallPart + kWidePart);
+    EXPECT_EQ(timesLogged("tile pictures would hold more"), 1);
+    EXPECT_EQ(TextureCache::get().find(small), nullptr);
+
+    // A refused frame takes its time and changes nothing
+    Sprite* const sprite = show(Sprite::create());
+    sprite->runAction(Engine::Actions::animate(frames, 1));
+    finishLoads();
+    ASSERT_NE(list[1].texture, nullptr);
+    EXPECT_EQ(list[1].texture->pixelHeight(), 300);
+    stepSeconds(2.5F);
+    EXPECT_EQ(sprite->texture(), list[1].texture);
+    stepSeconds(1);
+    EXPECT_EQ(sprite->texture(), list[0].texture);
+
+    // A frame that arrives after its page has gone is kept nowhere
+    std::shared_ptr<const std::vector<Engine::SpriteFrame>> late;
+    {
+        const TilePictures::Building building(*page);
+        late = TilePictures::frames({{imageFile("late.png", Image(4096, 300, kBlue)), {{}, {10, 300}}}});
+    }
+    const Engine::Weak<Engine::Texture> shown = list[0].texture.get();
+    page = nullptr;
+    finishLoads();
+    EXPECT_EQ(late->front().texture, nullptr);
+    EXPECT_EQ(list[1].texture, nullptr);
+    sprite->removeFromParent();
+    Engine::ReleasePool::drain();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(TextureCache::get().find("late.png"), nullptr);
+}
+
+TEST_F(Pictures, FramesGiveTheirPixelsBackToThePageWhenTheyGo) {
+    TilePictures page(30 * 30);
+    const std::string file = imageFile("frame.png", Image(30, 30, kRed));
+    for (int round = 0; round < 3; ++round) {
+        const TilePictures::Building building(page);
+        const auto frames = TilePictures::frames({{file, {{}, {30, 30}}}});
+        EXPECT_NE(frames->front().texture, nullptr) << round;
+        EXPECT_EQ(page.pixels(), 900U);
+    }
+    EXPECT_EQ(page.pixels(), 0U);
 }
 
 TEST_F(Pictures, ADuplicateHasTheTreeButNotTheScale) {

@@ -11,6 +11,7 @@
 #include "shell/ProtocolHandler.h"
 #include "ui/dom/DomUtils.h"
 #include "ui/sprites/Pictures.h"
+#include "ui/sprites/TilePictures.h"
 
 namespace ZanuApp::Common {
 namespace {
@@ -81,6 +82,7 @@ void Control::playAnimationAndAudioOnClickCallback(Engine::Object* sender, Touch
     const auto catalogue = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getSet(catalogueType);
     ActionPtr animation = nullptr;
     if (catalogue) {
+        const Controls::TilePictures::Building page(circle.sprite);  // the frames are pictures of the tile's page
         // No more frames than a tile may list, however large the type
         const auto frames = Utilities::firstOf(catalogue->objectList, ClusterTileData::kMostFrames,
                                                "The type " + catalogueType, "frames");
@@ -96,11 +98,18 @@ void Control::simpleAnimateAndPlayAudioCallback(Engine::Object* sender, TouchEve
     if (type != TouchEventType::Ended || !picture.sprite) {
         return;
     }
-    ActionPtr animation = Utilities::createAnimateFromFrameList(
-        tile.animationFrames, picture.sprite->boundingBox().size, tile.animationFrameRate, 1, false);
-    // The picture that the page took for the tile, from the cache. One that the page left out stays out.
-    const auto restore = [sprite = picture.sprite, image = tile.imgUri, size = picture.sprite->contentSize()] {
-        sprite->setTexture(Engine::TextureCache::get().find(image));
+    ActionPtr animation = nullptr;
+    {
+        const Controls::TilePictures::Building page(picture.sprite);  // the frames are pictures of the tile's page
+        animation = Utilities::createAnimateFromFrameList(tile.animationFrames, picture.sprite->boundingBox().size,
+                                                          tile.animationFrameRate, 1, false);
+    }
+    // The picture that the page took for the tile: the cache's, which may have come since the tap, or else the one it
+    // showed then, which the cache may have let go meanwhile. One that the page left out stays out.
+    const auto restore = [sprite = picture.sprite, image = tile.imgUri, shown = picture.sprite->frame().texture,
+                          size = picture.sprite->contentSize()] {
+        Engine::Texture* const cached = Engine::TextureCache::get().find(image);
+        sprite->setTexture(cached ? cached : shown.get());
         sprite->setContentSize(size);
     };
     picture.perform(playBoth(tile.animationSound, kPictureSoundGapSeconds, tile.tileAudioId),

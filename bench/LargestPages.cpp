@@ -1,8 +1,8 @@
 // The largest page that a budget of tiles admits, opened until its first frame and left until the piano's.
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,8 +16,8 @@
 #include "framework/schema/PageSchemas.h"
 #include "shell/Navigator.h"
 #include "support/Comparison.h"
-#include "ui/dom/DomUtils.h"
 #include "support/SteppedApp.h"
+#include "ui/dom/DomUtils.h"
 
 namespace {
 

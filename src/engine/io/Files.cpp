@@ -223,13 +223,15 @@ void setAssetRoot(const std::string& directory) {
 }
 
 bool setWritableDirectory(const std::string& directory) {
-    std::vector<std::filesystem::path> missing = missingFolders(directory);
-    if (!makeDirectory(directory) || ::access(directory.c_str(), W_OK | X_OK) != 0) {
+    // Made, used and removed by the one path that "x/../y" stands for, never through a folder "x" that it names
+    const std::string folder = asAbsoluteFolder(directory);
+    std::vector<std::filesystem::path> missing = missingFolders(folder);
+    if (!makeDirectory(folder) || ::access(folder.c_str(), W_OK | X_OK) != 0) {
         removeEmptyFolders(missing);
         return false;
     }
     const std::lock_guard lock(places().mutex);
-    places().writableDirectory = asAbsoluteFolder(directory);
+    places().writableDirectory = folder;
     places().madeForWriting = std::move(missing);
     return true;
 }

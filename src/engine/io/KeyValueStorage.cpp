@@ -28,7 +28,7 @@ constexpr const char* kSetUp =
 constexpr const char* kTryWriting = "BEGIN IMMEDIATE; COMMIT;";
 
 // Stands for a database that cannot keep its write-ahead log, for which SQLite gives no error: it answers the pragma
-// with the mode that it kept instead. Its calls here give only the primary codes, which never equal this one.
+// with the mode that it kept instead. No code that an open or a statement here gives equals this one.
 constexpr int kNoWriteAheadLog = SQLITE_IOERR_LOCK;
 
 // What an open may make beside the database, which is first of them.

@@ -222,9 +222,10 @@ bool writePng(png_structp png, png_infop info, const Image& image) {
     return true;
 }
 
-/// Bounds what any chunk may take. libpng allocates what an ancillary chunk claims before it reads the chunk, and its
-/// own bound on a chunk's size only warns when it reads, so the chunks that hold nothing of the pixels are passed over
-/// unread. IDAT is read a piece at a time, and its bound follows from the header.
+/// Bounds what any chunk may take, at what the largest picture's pixels take. libpng allocates what an ancillary chunk
+/// claims before it reads the chunk, and its own bound on a chunk's size only warns when it reads, so what protects is
+/// that the chunks that hold nothing of the pixels are passed over unread. IDAT is read a piece at a time, and its
+/// bound follows from the header.
 void limitChunks(png_structp png) {
     // Up to its own maximum a side, so that the header is read and a refusal for size is told apart from damage
     constexpr png_uint_32 kLongestPngSide = PNG_UINT_31_MAX;

@@ -93,20 +93,21 @@ inline std::string vorbisSilence(double seconds) {
     return file;
 }
 
-/// That many seconds of stereo silence in FLAC, made of one encoded frame over and over, with a header that claims a
-/// single second.
-inline std::string flacSilence(double seconds) {
+/// That many seconds in FLAC of `channels` at `rate`, the first silent and the others at `level`, made of one encoded
+/// frame over and over, with a header that claims a single second.
+inline std::string flacConstant(double seconds, unsigned int channels, unsigned int rate, FLAC__int32 level) {
     constexpr unsigned int kBlockFrames = 4096;
     struct Output {
         std::string header;
         std::string frame;
     } output;
     FLAC__StreamEncoder* encoder = FLAC__stream_encoder_new();
-    FLAC__stream_encoder_set_channels(encoder, 2);
+    FLAC__stream_encoder_set_channels(encoder, channels);
+    FLAC__stream_encoder_set_streamable_subset(encoder, false);
     FLAC__stream_encoder_set_bits_per_sample(encoder, 16);
-    FLAC__stream_encoder_set_sample_rate(encoder, kRate);
+    FLAC__stream_encoder_set_sample_rate(encoder, rate);
     FLAC__stream_encoder_set_blocksize(encoder, kBlockFrames);
-    FLAC__stream_encoder_set_total_samples_estimate(encoder, kRate);
+    FLAC__stream_encoder_set_total_samples_estimate(encoder, rate);
     const auto write = [](const FLAC__StreamEncoder*, const FLAC__byte bytes[], std::size_t size, uint32_t samples,
                           uint32_t, void* into) {
         auto& out = *static_cast<Output*>(into);
@@ -114,16 +115,25 @@ inline std::string flacSilence(double seconds) {
         return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
     };
     FLAC__stream_encoder_init_stream(encoder, write, nullptr, nullptr, nullptr, &output);
-    const std::vector<FLAC__int32> zeros(std::size_t{kBlockFrames} * 2);
-    FLAC__stream_encoder_process_interleaved(encoder, zeros.data(), kBlockFrames);
+    std::vector<FLAC__int32> samples(std::size_t{kBlockFrames} * channels, level);
+    for (std::size_t frame = 0; frame < kBlockFrames; ++frame) {
+        samples[frame * channels] = 0;
+    }
+    FLAC__stream_encoder_process_interleaved(encoder, samples.data(), kBlockFrames);
     FLAC__stream_encoder_finish(encoder);
     FLAC__stream_encoder_delete(encoder);
 
     std::string file = output.header;
-    for (auto frames = static_cast<std::size_t>(seconds * kRate) / kBlockFrames; frames > 0; --frames) {
+    for (auto frames = static_cast<std::size_t>(seconds * rate) / kBlockFrames; frames > 0; --frames) {
         file += output.frame;
     }
     return file;
+}
+
+/// That many seconds of stereo silence in FLAC, made of one encoded frame over and over, with a header that claims a
+/// single second.
+inline std::string flacSilence(double seconds) {
+    return flacConstant(seconds, 2, kRate, 0);
 }
 
 inline std::string little(std::uint32_t value, int bytes) {

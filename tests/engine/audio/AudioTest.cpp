@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/AudioEngine.h"
@@ -166,6 +167,28 @@ TEST_F(Audio, EffectsPastTheirBudgetAreLetGoWhilePlayingAndDecodedAgainWhenPlaye
 
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("long0.flac")));
     EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(Audio, TheBankLetsGoOfTheEffectsPlayedLeastRecently) {
+    // Some 5 MB each once decoded, as silence is mono: the budget holds five or six of them
+    const std::string minute = AudioFixtures::flacSilence(59);
+    const std::string names = "abcdefg";
+    for (const char name : names) {
+        writeAsset(std::string(1, name) + ".flac", minute);
+    }
+    audio.stopEffect(audio.playEffect("tone.mp3"));  // opens the device, whose format a bank decodes to
+    SoundBank bank;
+    const auto load = [&](char name) { return bank.load(std::string(1, name) + ".flac"); };
+    std::map<char, std::shared_ptr<const Sound>> first;
+    for (const char name : std::string("abcde")) {
+        first[name] = load(name);
+        ASSERT_NE(first[name], nullptr);
+    }
+    EXPECT_EQ(load('a'), first['a']);  // played again, so now the latest
+    load('f');
+    load('g');
+    EXPECT_EQ(load('a'), first['a']);
+    EXPECT_NE(load('b'), first['b']);
 }
 
 TEST_F(Audio, MusicLoopsWithoutAGapUntilItIsStopped) {

@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioFixtures.h"
 #include "engine/audio/decoding/EffectDecoder.h"
+#include "engine/io/Files.h"
 #include "support/engine/Folders.h"
+#include "support/engine/Process.h"
 
 namespace Engine {
 namespace {
@@ -127,7 +131,6 @@ TEST(EffectDecoder, ReadsEachWaveEncodingFromItsOwnBytesAlone) {
         {"mu-law", {7, 1, kRate, 8, 1}, "\x80", 32124},
         {"blocks of one channel of many", {kPcm, 255, kRate, 24, 3}, std::string(3, '\0'), 0},
         {"blocks of a byte too many", {kPcm, 1, kRate, 16, 3}, std::string(2, '\0'), 0},
-        {"IMA ADPCM", {0x11, 1, kRate, 4, 256}, std::string(256, '\0'), 0},
         {"12-bit", {kPcm, 1, kRate, 12, 2}, std::string(2, '\0'), 0},
     };
     const TemporaryFolder folder;
@@ -150,6 +153,40 @@ TEST(EffectDecoder, ReadsEachWaveEncodingFromItsOwnBytesAlone) {
         EXPECT_TRUE(std::ranges::all_of(sound.samples, [&](std::int16_t got) {
             return std::abs(got - encoding.heard) <= 1;
         })) << sound.samples[0];
+    }
+}
+
+TEST(EffectDecoder, ReadsTheAdpcmCodesOfWaveAsACommonDecoderDoes) {
+    const TemporaryFolder folder;
+    const std::string wave = folder.path() / "note.mp3";
+    const std::string heard = folder.path() / "heard.raw";
+    for (const char* code : {"adpcm_ms", "adpcm_ima_wav"}) {
+        for (const char* channels : {"1", "2"}) {
+            SCOPED_TRACE(std::string(code) + " in " + channels);
+            // A second of a tone of its own in each channel, with a last block cut short
+            const std::string tones = "aevalsrc=0.25*sin(440*2*PI*t)|0.25*sin(660*2*PI*t):s=44100:d=1.01";
+            ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", tones, "-ac", channels, "-c:a", code,
+                               "-f", "wav", wave})
+                          .waitForExit(),
+                      0);
+            ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-i", wave, "-f", "s16le", "-c:a", "pcm_s16le", heard})
+                          .waitForExit(),
+                      0);
+            const std::string reference = Files::read(heard).value_or("");
+            const char* fault = nullptr;
+            const Sound sound = EffectDecoder(kRate, 2).decode(wave, fault);
+            ASSERT_EQ(sound.channels, std::stoi(channels));
+            ASSERT_EQ(sound.samples.size() * 2, reference.size());
+            int worst = 0;
+            for (std::size_t sample = 0; sample < sound.samples.size(); ++sample) {
+                std::int16_t expected = 0;
+                std::memcpy(&expected, &reference[2 * sample], 2);
+                worst = std::max(worst, std::abs(sound.samples[sample] - expected));
+            }
+            // The IMA's standard adds up a step from its shifted halves, where that decoder multiplies, so the two
+            // drift apart a little within each block, of a tone a quarter of the loudest
+            EXPECT_LE(worst, std::string_view(code) == "adpcm_ms" ? 0 : 256);
+        }
     }
 }
 
@@ -197,14 +234,19 @@ struct Case {
 };
 
 TEST(EffectDecoder, HoldsNoMoreThanTheLongestEffectWhateverTheFileClaims) {
-    // Decoding whole, the longest of these would take some gigabytes. A minute of stereo takes 10 MB.
-    constexpr long kMostMegabytes = 64;
+    // Decoding whole, the longest of these would take some gigabytes. A minute of stereo takes 10 MB, and is held
+    // little more than once.
+    constexpr long kMostMegabytes = 16;
     constexpr std::size_t kBlocksUnderAMinute = 645;
     const std::vector<Case> cases{
         {"80 minutes of Vorbis", [] { return vorbisSilence(80 * kMinute); }, "too long"},
         {"18 minutes of FLAC", [] { return flacSilence(18 * kMinute); }, "too long"},
         {"FLAC just over a minute", [] { return flacSilence(kMinute + 0.1); }, "too long"},
         {"FLAC just under a minute", [] { return flacSilence(kMinute - 0.05); }, nullptr, kBlocksUnderAMinute * 4096},
+        {"FLAC of two channels apart, just under a minute",
+         [] { return flacConstant(kMinute - 0.05, 2, kRate, 0x100); }, nullptr, kBlocksUnderAMinute * 4096},
+        {"FLAC of a minute in eight channels at the highest rate",
+         [] { return flacConstant(kMinute, 8, 384000, 0x100); }, "too long"},
         {"days of silence in Creative Voice blocks", vocOfSilence, "too long"},
         {"WAVE that claims more than it holds", waveThatClaimsTooMuch, nullptr, 1000},
         {"AIFF that claims more than it holds", aiffThatClaimsTooMuch, nullptr, 1000},

@@ -202,10 +202,13 @@ TEST_F(Io, UnusableWritableDirectoryIsRefused) {
     EXPECT_FALSE(Files::setWritableDirectory(put("file", "") + "/below"));
     // The folders above a name too long to be made are made first, and go again
     EXPECT_FALSE(Files::setWritableDirectory(pathOf("made/x/y/" + std::string(300, 'z'))));
+    // A name that ".." takes back is never made, whether the folder is refused or kept
+    EXPECT_FALSE(Files::setWritableDirectory(pathOf("made/n/../../file/below")));
     EXPECT_FALSE(fs::exists(pathOf("made")));
     EXPECT_EQ(Files::writableDirectory(), before);
-    EXPECT_TRUE(Files::setWritableDirectory(pathOf("new/deep")));
+    EXPECT_TRUE(Files::setWritableDirectory(pathOf("new/passed/../deep")));
     EXPECT_EQ(Files::writableDirectory(), pathOf("new/deep/"));
+    EXPECT_FALSE(fs::exists(pathOf("new/passed")));
 }
 
 TEST_F(Io, StorageTakesAnyBytesAsKeysAndValues) {

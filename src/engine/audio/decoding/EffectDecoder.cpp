@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include "engine/audio/decoding/FlacSource.h"
 #include "engine/audio/decoding/Mp3Source.h"
@@ -64,21 +66,27 @@ constexpr std::size_t kConvertedFramesAtOnce = 4096;
 /// A real effect changes its rate or channels a few times at most, between a few blocks of silence or the links of a
 /// chain. Each change costs a converter of its own, so a file that changes at every block would take seconds.
 constexpr int kMostFormatChanges = 64;
+/// Samples of the source, over all its channels, at most: a minute of stereo at 192 kHz, or of eight channels at
+/// 48 kHz, which is more than any effect holds and few enough that converting them takes a fraction of a second. A
+/// few bytes of a file can stand for many more, as silence or a constant.
+constexpr auto kMostSourceSamples = static_cast<std::size_t>(EffectDecoder::kLongestSeconds * 192000 * 2);
 /// The converter holds back this many source frames for its filter, or that many times the ratio when it lowers the
 /// rate, and lets go of them only for more input: its flush alone loses them.
 constexpr int kResamplerHeldFrames = 512;
 
-/// Converted samples, in blocks, so that growing never copies what is held nor holds it twice.
+/// Converted samples, in blocks, so that growing never copies what is held nor holds it twice. The blocks are mapped
+/// from the system, which takes each back the moment it goes, where the heap would keep it.
 class Samples {
 public:
     static constexpr std::size_t kBlockSamples = std::size_t{1} << 16U;
+    static constexpr std::size_t kBlockBytes = kBlockSamples * sizeof(std::int16_t);
 
     std::size_t size() const { return size_; }
 
     /// Room for up to `most` more samples, at the end.
     std::span<std::int16_t> room(std::size_t most) {
         if (size_ == blocks_.size() * kBlockSamples) {
-            blocks_.push_back(std::make_unique_for_overwrite<std::int16_t[]>(kBlockSamples));
+            blocks_.push_back(mapped());
         }
         const std::size_t used = size_ % kBlockSamples;
         return {blocks_.back().get() + used, std::min(most, kBlockSamples - used)};
@@ -93,18 +101,18 @@ public:
         size_ += count;
     }
 
-    /// Most effects are mono, and take half the memory once they are so again. The blocks go as they are copied, so
-    /// the sound and one block are all that is ever held twice.
+    /// Most effects are mono, and take half the memory once they are so again. The sound is written only as the
+    /// blocks are copied into it and go, so that what is held at once is hardly more than the blocks were.
     Sound release(int channels) {
         const bool mono = channels == 2 && mono_;
         const std::size_t step = mono ? 2 : 1;
-        std::vector<std::int16_t> whole(size_ / step);
+        std::vector<std::int16_t> whole;
+        whole.reserve(size_ / step);
         std::size_t left = size_;
-        auto into = whole.begin();
-        for (std::unique_ptr<std::int16_t[]>& block : blocks_) {
+        for (Block& block : blocks_) {
             const std::span<const std::int16_t> held(block.get(), std::min(left, kBlockSamples));
             for (std::size_t at = 0; at < held.size(); at += step) {
-                *into++ = held[at];
+                whole.push_back(held[at]);
             }
             left -= held.size();
             block.reset();
@@ -115,7 +123,20 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<std::int16_t[]>> blocks_;
+    struct Unmap {
+        void operator()(std::int16_t* block) const { ::munmap(block, kBlockBytes); }
+    };
+    using Block = std::unique_ptr<std::int16_t[], Unmap>;
+
+    static Block mapped() {
+        void* block = ::mmap(nullptr, kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return Block(static_cast<std::int16_t*>(block));
+    }
+
+    std::vector<Block> blocks_;
     std::size_t size_ = 0;
     bool mono_ = true;
 };
@@ -142,6 +163,11 @@ public:
         const std::size_t frameBytes = static_cast<std::size_t>(format_.frameBytes());
         const FileBytes whole = piece.bytes.first(piece.bytes.size() / frameBytes * frameBytes);
         sourceFrames_ += whole.size() / frameBytes;
+        sourceSamples_ += whole.size() / frameBytes * static_cast<std::size_t>(format_.channels);
+        if (sourceSamples_ > kMostSourceSamples) {
+            fault = "too long";
+            return false;
+        }
         return put(whole, fault);
     }
 
@@ -238,8 +264,9 @@ private:
     PcmSource::Format format_;
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream_{nullptr, SDL_FreeAudioStream};
     Samples samples_;
-    std::size_t sourceFrames_ = 0;  ///< of the present format
-    std::size_t segmentStart_ = 0;  ///< where the samples of the present format start
+    std::size_t sourceFrames_ = 0;   ///< of the present format
+    std::size_t sourceSamples_ = 0;  ///< of every format
+    std::size_t segmentStart_ = 0;   ///< where the samples of the present format start
     int changes_ = 0;
 };
 

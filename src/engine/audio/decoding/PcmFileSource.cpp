@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/decoding/WaveAdpcm.h"
+
 namespace Engine {
 namespace {
 
@@ -230,15 +232,20 @@ std::unique_ptr<PcmSource> openWave(FileBytes bytes) {
     constexpr std::size_t kChunkHeader = 8;
     constexpr std::size_t kFirstChunk = 12;
     std::optional<std::size_t> format;
+    FileBytes formatExtra;
     std::optional<FileBytes> samples;
+    std::optional<std::uint32_t> frames;
     for (std::size_t at = kFirstChunk; at + kChunkHeader <= file.size();) {
         const std::string_view id = file.text(at, 4);
         const std::uint32_t size = file.little(at + 4, 4);
         const std::size_t body = at + kChunkHeader;
         if (id == "fmt " && !format && size >= kWaveFormatBytes) {
             format = body;
+            formatExtra = file.bytes(body + kWaveFormatBytes, size - kWaveFormatBytes);
         } else if (id == "data" && !samples) {
             samples = file.bytes(body, size);  // a length past the end is taken as far as the file goes
+        } else if (id == "fact" && !frames && size >= 4) {
+            frames = file.little(body, 4);
         }
         at = body + size + (size & 1U);  // chunks are padded to an even length
     }
@@ -252,7 +259,17 @@ std::unique_ptr<PcmSource> openWave(FileBytes bytes) {
     const std::uint32_t blockBytes = file.little(at + 12, 2);
     const auto bits = static_cast<int>(file.little(at + 14, 2));
     if (tag == kWaveExtensible) {
+        constexpr std::size_t kExtensibleBytes = 40;
+        if (formatExtra.size() + kWaveFormatBytes < kExtensibleBytes) {
+            return nullptr;
+        }
         tag = file.little(at + kWaveSubformat, 2);  // the first two bytes of the subformat's id are the old tag
+    }
+    constexpr int kAdpcmBits = 4;
+    if ((tag == kWaveImaAdpcm || tag == kWaveMsAdpcm) && bits == kAdpcmBits && channels >= 1 &&
+        rate <= kHighestWaveRate) {
+        // Its blocks hold many frames, behind a header of their own
+        return openAdpcm({tag, channels, static_cast<int>(rate), blockBytes, formatExtra}, *samples, frames);
     }
     const auto* encoding = std::ranges::find_if(
         kWaveEncodings, [&](const WaveEncoding& known) { return known.tag == tag && known.bits == bits; });

@@ -81,10 +81,14 @@ void writeLargestFrameworkPage(const fs::path& folder) {
     std::ofstream(folder / "json/pages/Largest.json") << R"({"clusters": [)" << clusters << "]}";
 }
 
-/// Puts the folder before the others that are searched, while it lives, so that later figures search as the app does.
+/// Writes the files of a page into a folder of the app's data, and puts that folder before the others that are
+/// searched while it lives, so that later figures search as the app does.
 class SearchingFirst {
 public:
-    explicit SearchingFirst(const fs::path& folder) : before_(Engine::Files::searchPaths()) {
+    SearchingFirst(const std::string& name, void (*write)(const fs::path& folder))
+        : before_(Engine::Files::searchPaths()) {
+        const fs::path folder = SteppedApp::get().dataFolder() / name;
+        write(folder);
         std::vector<std::string> paths = before_;
         paths.insert(paths.begin(), folder.string());
         Engine::Files::setSearchPaths(paths);
@@ -144,9 +148,7 @@ double bareSprites(SteppedApp& app, std::size_t count) {
 void largestPanorama(benchmark::State& state) {
     Comparison row(state, "largest panorama, open to first frame and back", "ms", 7);
     SteppedApp& app = SteppedApp::get();
-    const fs::path folder = app.dataFolder() / "largest";
-    writeLargestPanorama(folder);
-    const SearchingFirst searching(folder);
+    const SearchingFirst searching("largest", writeLargestPanorama);
 
     Navigator::navigateToUri(kLargest);
     app.runFrame();
@@ -169,9 +171,7 @@ BENCHMARK(largestPanorama)->Iterations(9);
 void largestFrameworkPage(benchmark::State& state) {
     Comparison row(state, "largest framework page, built to first frame and gone", "ms", 15);
     SteppedApp& app = SteppedApp::get();
-    const fs::path folder = app.dataFolder() / "largest-page";
-    writeLargestFrameworkPage(folder);
-    const SearchingFirst searching(folder);
+    const SearchingFirst searching("largest-page", writeLargestFrameworkPage);
     app.goHome();
     std::size_t nodes = 0;
     const auto showPage = [&](bool counting) {

@@ -413,7 +413,7 @@ TEST_F(Drawing, ADrawNodeDrawsDotsAndFramedPolygons) {
     EXPECT_THAT(around({130, 50}, 36), testing::Each(kBackdrop));
 }
 
-TEST_F(Drawing, AFrameAnimationLoopsInOrderAndRestores) {
+TEST_F(Drawing, AFrameAnimationLoopsInOrderRestoresAndShowsAFrameThatComesLate) {
     writeImage("red.png", Image(20, 20, kRed));
     writeImage("green.png", Image(20, 20, kGreen));
     const Rect rect{{}, {20, 20}};
@@ -433,6 +433,21 @@ TEST_F(Drawing, AFrameAnimationLoopsInOrderAndRestores) {
     sprite->runAction(Actions::animate(frames, 0.1F));
     stepSeconds(1);
     EXPECT_EQ(pixelAt({50, 50}), kGreen);
+
+    // Frames that come while they play, each after its time, show late rather than never
+    writeImage("blue.png", Image(20, 20, kBlue));
+    const auto arriving = std::make_shared<std::vector<SpriteFrame>>(3, SpriteFrame{nullptr, rect});
+    sprite->runAction(Actions::animate(arriving, 0.1F));
+    stepSeconds(0.15F);
+    EXPECT_EQ(pixelAt({50, 50}), kGreen) << "none has come";
+    (*arriving)[0] = frames[0];
+    stepFrames();
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    stepSeconds(0.1F);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    (*arriving)[1] = SpriteFrame::load("blue.png", rect);
+    stepFrames();
+    EXPECT_EQ(pixelAt({50, 50}), kBlue);
 }
 
 TEST_F(Canvases, OneSpriteStampsManyTimesAndShowsOnlyAfterTheFrame) {

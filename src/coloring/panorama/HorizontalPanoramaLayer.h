@@ -28,6 +28,8 @@ public:
     void addClusterNodesToParallexNode() override;
     /// The row alone, without the bands and the gap after the last cluster.
     Engine::Size getPanoramaSize() override;
+    /// The pictures that the tiles took, heroes, frames and parts among them.
+    const Controls::TilePictures& tilePictures() const { return tilePictures_; }
 
 protected:
     Limits limits() const override;
@@ -35,8 +37,6 @@ protected:
     const std::string& panoramaId() const { return panoramaId_; }
     /// The `imgUri` of every tile.
     const std::vector<std::string>& tileImagePaths() const { return tileImagePaths_; }
-    /// The pictures that the tiles took, heroes, frames and parts among them.
-    const Controls::TilePictures& tilePictures() const { return tilePictures_; }
 
 private:
     void savePosition() const;

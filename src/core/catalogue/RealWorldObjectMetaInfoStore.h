@@ -17,6 +17,10 @@ namespace ZanuApp::RealWorld {
 
 /// The catalogue of real-world objects, grouped into types. The main file lists every type; a type's objects stand
 /// there too, or in a file of their own that is read when they are first needed.
+///
+/// An object that its file gives no size is measured only when it is used: `getObject` does so, and a caller of the
+/// others calls `measure`. Until then its `w` and `h` stay as the file gave them, below 1, in the objects of `getSet`,
+/// of the copies and of the queries alike.
 class RealWorldObjectMetaInfoStore {
 public:
     using Object = Schema::RealWorldObjectSchema;

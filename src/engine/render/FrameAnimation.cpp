@@ -31,11 +31,19 @@ ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float 
         }
         return [sprite, frames, steps, restore, before = sprite->frame()](float share) {
             const auto step = static_cast<std::size_t>(std::min(share * steps + kFrameSlack, steps - 1));
-            const SpriteFrame& due = (*frames)[step % frames->size()];
             if (restore && share == 1) {
                 sprite->setFrame(before);
-            } else if (due.texture) {
-                sprite->setFrame(due);
+                return;
+            }
+            // The frame that is due, or else the last before it that has a texture: one that comes after its time
+            // shows late rather than never, so that decoding more slowly than the frames play slows the animation down
+            // instead of hiding it
+            const std::size_t count = frames->size();
+            for (std::size_t back = 0; back < std::min(step + 1, count); ++back) {
+                if (const SpriteFrame& shown = (*frames)[(step - back) % count]; shown.texture) {
+                    sprite->setFrame(shown);
+                    return;
+                }
             }
         };
     });

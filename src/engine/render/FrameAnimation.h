@@ -12,9 +12,11 @@ namespace Engine::Actions {
 std::vector<SpriteFrame> loadFrames(const std::vector<std::string>& images, Size size);
 
 /// Shows the frames in turn on the sprite that runs it, `loops` times over. With `restore` the sprite ends on what it
-/// showed before. A frame without a texture takes its time and changes nothing.
+/// showed before. A frame without a texture takes its time and shows the last one before it that has one, or changes
+/// nothing when none has.
 ActionPtr animate(std::vector<SpriteFrame> frames, float secondsPerFrame, int loops = 1, bool restore = false);
-/// The same for frames whose textures may still arrive while they play, each as soon as it is there.
+/// The same for frames whose textures may still arrive while they play. One that comes after its time shows as soon as
+/// it is there, until a later one has come that is due.
 ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float secondsPerFrame, int loops = 1,
                   bool restore = false);
 

@@ -49,7 +49,13 @@ bool hasRoomFor(png_structp png, png_infop info) {
     return fits;
 }
 
-bool readSize(png_structp png, png_infop info, Size& size) {
+/// What the header tells of the picture.
+struct Header {
+    Size size;
+    bool interlaced = false;
+};
+
+bool readSize(png_structp png, png_infop info, Header& header) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
@@ -57,7 +63,9 @@ bool readSize(png_structp png, png_infop info, Size& size) {
     if (!hasRoomFor(png, info)) {
         return false;
     }
-    size = {static_cast<float>(png_get_image_width(png, info)), static_cast<float>(png_get_image_height(png, info))};
+    header.size = {static_cast<float>(png_get_image_width(png, info)),
+                   static_cast<float>(png_get_image_height(png, info))};
+    header.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     return true;
 }
 
@@ -315,20 +323,25 @@ std::optional<Image> Image::loadPartWithin(const std::string& file, Size part, S
     return shrunk ? std::optional(std::move(shrunk->image)) : std::nullopt;
 }
 
-std::optional<Size> Image::measure(const std::string& file) {
+std::optional<Size> Image::measure(const std::string& file, bool* interlaced) {
     // The header comes first, so that a page may measure many large files without reading them
     constexpr std::size_t kHeaderBytes = std::size_t{64} << 10U;
+    std::optional<Header> header;
     if (const auto start = Files::readStart(file, kHeaderBytes)) {
         bool tooManyPixels = false;
-        if (auto size = decode(*start, Size(), readSize, tooManyPixels)) {
-            return size;
-        }
-        if (tooManyPixels) {
+        header = decode(*start, Header(), readSize, tooManyPixels);
+        if (!header && tooManyPixels) {
             log("The image \"%s\" is too large to decode", file.c_str());
             return std::nullopt;
         }
     }
-    return decodeFile(file, Size(), readSize);  // which says what is wrong
+    if (!header) {
+        header = decodeFile(file, Header(), readSize);  // which says what is wrong
+    }
+    if (header && interlaced != nullptr) {
+        *interlaced = header->interlaced;
+    }
+    return header ? std::optional(header->size) : std::nullopt;
 }
 
 bool Image::save(const std::string& path) const {

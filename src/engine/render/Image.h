@@ -44,8 +44,9 @@ public:
     static std::optional<Image> loadPartWithin(const std::string& file, Size part, Size most, Size* partSize = nullptr);
     /// The size in pixels that `loadWithin` gives a picture of `size` pixels.
     static Size shrunkWithin(Size size, Size most);
-    /// The same for its width and height in pixels, which are read without decoding the picture.
-    static std::optional<Size> measure(const std::string& file);
+    /// The same for its width and height in pixels, which are read without decoding the picture. `interlaced`, where
+    /// given, gets whether the file is interlaced, and so is decoded whole however little of it is kept.
+    static std::optional<Size> measure(const std::string& file, bool* interlaced = nullptr);
     /// Writes a PNG file. The folder must exist; a failure leaves the old file whole.
     bool save(const std::string& path) const;
 

@@ -37,6 +37,9 @@ ActionPtr Utilities::createAnimateFromFrameList(const Schema::RealWorldObjectLis
             continue;  // a failed lookup leaves a gap in the list, not a frame
         }
         RealWorld::RealWorldObjectMetaInfoStore::getInstance()->measure(object);
+        if (object->w < 1 || object->h < 1) {
+            continue;  // its image is missing or damaged, which measuring it has logged
+        }
         frames.push_back({object->imageUri, {{}, {object->w, object->h}}});
     }
     return animateLoaded(frames, delayPerFrame, loops, restore);

@@ -14,17 +14,29 @@
 
 namespace ZanuApp::Controls {
 
+namespace {
+struct FramePicture;
+}  // namespace
+
 /// What a page's pictures hold together. The page's sprites and frame lists share it, and it keeps nothing once the
 /// page that owns it has gone.
 class TilePictures::Page {
 public:
+    /// What a file's header tells.
+    struct Measured {
+        std::optional<Engine::Size> size;  ///< in pixels; nothing for a missing or damaged file
+        bool interlaced = false;
+    };
+
     explicit Page(std::size_t mostPixels) : mostPixels_(mostPixels) {}
 
-    std::optional<Engine::Size> measure(const std::string& file) {
+    const Measured& measure(const std::string& file) {
         if (const auto found = measured_.find(file); found != measured_.end()) {
             return found->second;
         }
-        return measured_.emplace(file, Engine::Image::measure(file)).first->second;
+        Measured measured;
+        measured.size = Engine::Image::measure(file, &measured.interlaced);
+        return measured_.emplace(file, measured).first->second;
     }
 
     /// False when the picture would take the page past its pixels. A file counts once.
@@ -39,13 +51,13 @@ public:
         return true;
     }
 
-    /// For a frame, which gives its pixels back when its list goes.
+    /// For a frame, which gives its pixels back when the last list that shows it goes.
     bool take(std::size_t pixels, const std::string& file) {
         if (!isOpen_ || pixels_ + pixels > mostPixels_) {
             if (isOpen_ && !std::exchange(hasLoggedRefusal_, true)) {
                 Engine::log(
                     "The page's tile pictures would hold more than %zu pixels, so \"%s\" and those after it that "
-                    "would pass that stay empty",
+                    "would pass that get none: a picture stays empty, and a frame keeps its time but shows nothing new",
                     mostPixels_, file.c_str());
             }
             return false;
@@ -57,16 +69,7 @@ public:
     void giveBack(std::size_t pixels) { pixels_ -= std::min(pixels, pixels_); }
 
     /// The frame lists that may outlive the page let go of their pictures with it.
-    void close() {
-        isOpen_ = false;
-        for (const auto& watched : lists) {
-            if (const auto list = watched.lock()) {
-                for (Engine::SpriteFrame& frame : *list) {
-                    frame.texture = nullptr;
-                }
-            }
-        }
-    }
+    void close();
 
     bool isOpen() const { return isOpen_; }
     std::size_t pixels() const { return pixels_; }
@@ -78,6 +81,8 @@ public:
 
     /// Of the frame lists made for taps, for `close`.
     std::vector<std::weak_ptr<std::vector<Engine::SpriteFrame>>> lists;
+    /// The pictures that those lists show, by file and part, so that tiles which show the same frames share them.
+    std::unordered_map<std::string, std::weak_ptr<FramePicture>> framePictures;
 
 private:
     std::size_t mostPixels_;
@@ -85,7 +90,7 @@ private:
     bool isOpen_ = true;
     bool hasLoggedRefusal_ = false;
     std::unordered_set<std::string> counted_;
-    std::unordered_map<std::string, std::optional<Engine::Size>> measured_;
+    std::unordered_map<std::string, Measured> measured_;
 };
 
 namespace {
@@ -131,7 +136,7 @@ std::optional<Plan> planFor(const std::string& file, Page* page) {
     if (const Engine::Texture* texture = TextureCache::get().find(file)) {
         plan.file = texture->size() * Engine::View::get().contentScale();
         plan.kept = {static_cast<float>(texture->pixelWidth()), static_cast<float>(texture->pixelHeight())};
-    } else if (const auto measured = page ? page->measure(file) : Engine::Image::measure(file)) {
+    } else if (const auto measured = page ? page->measure(file).size : Engine::Image::measure(file)) {
         plan.file = *measured;
         plan.kept = Engine::Image::shrunkWithin(*measured, largestKept());
     } else {
@@ -155,45 +160,107 @@ Sprite* emptyOfSize(Size points) {
     return sprite;
 }
 
-/// The frames of one tap. The page counts their pictures until the list goes.
-struct FrameList {
-    FrameList() = default;
-    FrameList(const FrameList&) = delete;
-    FrameList& operator=(const FrameList&) = delete;
-    ~FrameList() {
+/// One part of one file as the frame lists of a page show it: decoded once, however many lists show it, and counted in
+/// the page's pixels until the last of them goes.
+struct FramePicture {
+    FramePicture(const std::shared_ptr<Page>& page, std::size_t pixels) : of(page), pixels(pixels) {}
+    FramePicture(const FramePicture&) = delete;
+    FramePicture& operator=(const FramePicture&) = delete;
+    ~FramePicture() {
         if (const auto page = of.lock()) {
             page->giveBack(pixels);
         }
     }
 
+    /// A file whose header reads but whose pixels do not.
+    bool isDamaged() const { return hasCome && !texture; }
+
+    /// Gives `fill` the picture, at once when it has come.
+    void whenCome(TextureCache::Completion fill) {
+        if (hasCome) {
+            fill(texture.get());
+        } else {
+            waiting.push_back(std::move(fill));
+        }
+    }
+
+    /// A damaged file holds no pixels.
+    void come(Engine::Texture* decoded) {
+        hasCome = true;
+        texture = decoded;
+        if (const auto page = of.lock(); page && !decoded) {
+            page->giveBack(std::exchange(pixels, 0));
+        }
+        for (const TextureCache::Completion& fill : std::exchange(waiting, {})) {
+            fill(decoded);
+        }
+    }
+
+    std::weak_ptr<Page> of;
+    std::size_t pixels;
+    bool hasCome = false;
+    Engine::Ptr<Engine::Texture> texture;
+    std::vector<TextureCache::Completion> waiting;
+};
+
+/// The frames of one tap, and the pictures that they show.
+struct FrameList {
     std::vector<SpriteFrame> frames;
     std::weak_ptr<Page> of;
-    std::size_t pixels = 0;
+    std::vector<std::shared_ptr<FramePicture>> pictures;
 };
+
+}  // namespace
+
+void TilePictures::Page::close() {
+    isOpen_ = false;
+    for (const auto& watched : lists) {
+        if (const auto list = watched.lock()) {
+            for (Engine::SpriteFrame& frame : *list) {
+                frame.texture = nullptr;
+            }
+        }
+    }
+    for (const auto& [part, watched] : framePictures) {
+        if (const auto picture = watched.lock()) {
+            picture->texture = nullptr;
+        }
+    }
+}
+
+namespace {
 
 /// What a frame keeps of its file: the part from the top left that it shows, in pixels, shrunk as a tile picture is.
 struct FramePlan {
     Size file;
     Size part;
     Size kept;
+    bool interlaced = false;
 
-    /// What decoding it reads, as the rows below the part are not.
-    std::size_t decodedPixels() const { return Page::pixelsIn({file.width, part.height}); }
+    /// What decoding it reads: the rows down to the part's last, or the whole of an interlaced file, whose later passes
+    /// fill in every row.
+    std::size_t decodedPixels() const { return Page::pixelsIn({file.width, interlaced ? file.height : part.height}); }
 };
 
-FramePlan framePlanOf(Size file, const Engine::Rect& rect) {
+FramePlan framePlanOf(const Page::Measured& measured, const Engine::Rect& rect) {
     constexpr float kRounding = 0.01F;  // of a pixel, which a size in points taken from pixels may be off by
+    const Size file = *measured.size;
     const float scale = Engine::View::get().contentScale();
     const auto pixels = [&](float points, float most) { return std::min(most, std::ceil(points * scale - kRounding)); };
     const Size part{pixels(rect.maxX(), file.width), pixels(rect.maxY(), file.height)};
-    return {file, part, Engine::Image::shrunkWithin(part, largestKept())};
+    return {file, part, Engine::Image::shrunkWithin(part, largestKept()), measured.interlaced};
 }
 
-/// The frames of one list that show one part of one file.
+/// The frames of one list that show one part of one file, and where their picture comes from.
 struct FrameGroup {
     std::string file;
+    std::string part;  ///< the file and the part, which name the picture in the page
     FramePlan plan;
     std::vector<std::size_t> slots;
+    /// A tile's own picture, held already.
+    Engine::Texture* cached = nullptr;
+    /// Null for a frame that the page refused.
+    std::shared_ptr<FramePicture> picture;
 };
 
 /// Fills in each of `slots` once the picture has come, unless the list or its page has gone meanwhile.
@@ -208,6 +275,40 @@ TextureCache::Completion fillIn(const std::shared_ptr<FrameList>& list, std::vec
             list->frames[slot].texture = texture;
         }
     };
+}
+
+/// Gives the picture what the loading thread decoded, unless it or its page has gone meanwhile.
+TextureCache::Completion arrival(const std::shared_ptr<FramePicture>& picture) {
+    return [watched = std::weak_ptr(picture)](Engine::Texture* texture) {
+        const auto picture = watched.lock();
+        const auto page = picture ? picture->of.lock() : nullptr;
+        if (page && page->isOpen()) {
+            picture->come(texture);
+        }
+    };
+}
+
+/// The page's picture of the group's part, which another list may have made already. It comes at once while the
+/// decodes of this tap stay within `kMostPixelsAtOnce`, and from the background past that. Null when the page refuses
+/// it.
+std::shared_ptr<FramePicture> pictureFor(const std::shared_ptr<Page>& page, const FrameGroup& group,
+                                         std::size_t& pixelsAtOnce) {
+    if (auto shared = page->framePictures[group.part].lock()) {
+        return shared;
+    }
+    const FramePlan& plan = group.plan;
+    if (!page->take(Page::pixelsIn(plan.kept), group.file)) {
+        return nullptr;
+    }
+    auto picture = std::make_shared<FramePicture>(page, Page::pixelsIn(plan.kept));
+    page->framePictures[group.part] = picture;
+    if (pixelsAtOnce + plan.decodedPixels() > TilePictures::kMostPixelsAtOnce) {
+        TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(), picture, arrival(picture));
+    } else {
+        pixelsAtOnce += plan.decodedPixels();
+        picture->come(TextureCache::decodePart(group.file, plan.part, largestKept()));
+    }
+    return picture;
 }
 
 /// As the texture cache gives them, for frames outside a page.
@@ -307,42 +408,55 @@ std::shared_ptr<const std::vector<SpriteFrame>> TilePictures::frames(const std::
     if (!page) {
         return cachedFrames(frames);
     }
-    auto list = std::make_shared<FrameList>();
-    list->of = page;
-    // A file listed again for the same part takes the same picture, which comes once
+    // A part of a file that the list shows again, or that another list of the page shows, comes once
+    constexpr std::size_t kNoGroup = -1;
     std::vector<FrameGroup> groups;
+    std::vector<std::size_t> groupOfFrame;
     std::unordered_map<std::string, std::size_t> groupOf;
     for (const auto& [file, rect] : frames) {
-        const auto measured = page->measure(file);
-        if (!measured) {
+        const Page::Measured& measured = page->measure(file);
+        if (!measured.size) {
+            groupOfFrame.push_back(kNoGroup);
             continue;
         }
-        const FramePlan plan = framePlanOf(*measured, rect);
-        const auto [found, isNew] = groupOf.try_emplace(file + '@' + std::to_string(static_cast<int>(plan.part.width)) +
-                                                            'x' + std::to_string(static_cast<int>(plan.part.height)),
-                                                        groups.size());
+        const FramePlan plan = framePlanOf(measured, rect);
+        std::string part = file + '@' + std::to_string(static_cast<int>(plan.part.width)) + 'x' +
+                           std::to_string(static_cast<int>(plan.part.height));
+        const auto [found, isNew] = groupOf.try_emplace(part, groups.size());
         if (isNew) {
-            groups.push_back({file, plan, {}});
+            groups.push_back({file, std::move(part), plan, {}});
         }
-        groups[found->second].slots.push_back(list->frames.size());
-        list->frames.push_back({nullptr, rect});
+        groupOfFrame.push_back(found->second);
     }
+    std::erase_if(page->framePictures, [](const auto& entry) { return entry.second.expired(); });
     std::size_t pixelsAtOnce = 0;
     for (FrameGroup& group : groups) {
-        const FramePlan& plan = group.plan;
-        Engine::Texture* texture = TextureCache::get().find(group.file);  // a tile's own picture, held already
-        if (!texture && page->take(Page::pixelsIn(plan.kept), group.file)) {
-            list->pixels += Page::pixelsIn(plan.kept);
-            if (pixelsAtOnce + plan.decodedPixels() > kMostPixelsAtOnce) {
-                TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(), list,
-                                                           fillIn(list, std::move(group.slots)));
-                continue;
-            }
-            pixelsAtOnce += plan.decodedPixels();
-            texture = TextureCache::decodePart(group.file, plan.part, largestKept());
+        group.cached = TextureCache::get().find(group.file);
+        if (!group.cached) {
+            group.picture = pictureFor(page, group, pixelsAtOnce);
         }
-        // A refused frame, or a damaged one, takes its time and shows nothing
-        fillIn(list, std::move(group.slots))(texture);
+    }
+    // As a missing file, a damaged one gives no frame, unless that is known only once the list plays
+    auto list = std::make_shared<FrameList>();
+    list->of = page;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (groupOfFrame[index] == kNoGroup) {
+            continue;
+        }
+        FrameGroup& group = groups[groupOfFrame[index]];
+        if (!group.picture || !group.picture->isDamaged()) {
+            group.slots.push_back(list->frames.size());
+            list->frames.push_back({nullptr, frames[index].rect});
+        }
+    }
+    // A frame that the page refused takes its time and shows nothing
+    for (FrameGroup& group : groups) {
+        if (group.cached) {
+            fillIn(list, std::move(group.slots))(group.cached);
+        } else if (group.picture) {
+            group.picture->whenCome(fillIn(list, std::move(group.slots)));
+            list->pictures.push_back(std::move(group.picture));
+        }
     }
     std::shared_ptr<std::vector<SpriteFrame>> frameList(list, &list->frames);
     std::erase_if(page->lists, [](const auto& watched) { return watched.expired(); });
@@ -359,7 +473,7 @@ const std::unordered_set<std::string>& TilePictures::files() const {
 }
 
 std::optional<Size> TilePictures::measure(const std::string& file) {
-    return page_->measure(file);
+    return page_->measure(file).size;
 }
 
 }  // namespace ZanuApp::Controls

@@ -26,8 +26,9 @@ public:
     /// well within a gigabyte with the rest of the app.
     static constexpr std::size_t kMostPixels = std::size_t{96} << 20U;
 
-    /// A tap decodes at most this many of its frames' pixels at once, about 4 MB, which takes a few milliseconds: the
-    /// rest come from the background. The frames that ship all come at once, so they time as they always have.
+    /// A tap decodes at most this many pixels of its frames' files at once, about 4 MB: some 30 ms of painted art, or
+    /// 50 ms interlaced. The rest come from the background. The frames that ship all come at once, so they time as they
+    /// always have.
     static constexpr std::size_t kMostPixelsAtOnce = std::size_t{1} << 20U;
 
     explicit TilePictures(std::size_t mostPixels = kMostPixels);
@@ -59,10 +60,12 @@ public:
     };
     /// The frames as pictures of the current page, which holds each for as long as the list lasts: it counts them in
     /// its pixels and lets them go with the list or with itself, whichever is first, and never through the texture
-    /// cache. Each keeps only the part of its file that it shows, and no more pixels than a background covers. Those
-    /// past `kMostPixelsAtOnce` are decoded in the background and arrive while the list plays; one that would take the
-    /// page past its pixels stays without a texture. Outside a page they come through the texture cache, as any
-    /// picture does. A missing file gives no frame.
+    /// cache. Each keeps only the part of its file that it shows, and no more pixels than a background covers. The
+    /// lists of a page share the pictures of the parts that they both show, which are decoded and counted once. Those
+    /// past `kMostPixelsAtOnce` of decoding are decoded in the background and arrive while the list plays; one that
+    /// would take the page past its pixels stays without a texture. Outside a page they come through the texture
+    /// cache, as any picture does. A missing or damaged file gives no frame, except that one found damaged only in
+    /// the background keeps its time and shows nothing new.
     static std::shared_ptr<const std::vector<Engine::SpriteFrame>> frames(const std::vector<Frame>& frames);
 
     /// Null when the file is missing or damaged.

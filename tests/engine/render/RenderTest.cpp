@@ -18,6 +18,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/Folders.h"
 #include "support/engine/PaintImage.h"
+#include "support/engine/PngFiles.h"
 
 namespace Engine {
 namespace {
@@ -45,29 +46,6 @@ Image quarters() {
 Color4 noise(int x, int y) {
     return {static_cast<std::uint8_t>(x * 37 + y), static_cast<std::uint8_t>(y * 91), static_cast<std::uint8_t>(x * y),
             static_cast<std::uint8_t>(x + y * 7)};
-}
-
-/// A PNG file as libpng writes it for another program: `dress` gives the header and any chunks besides the pixels,
-/// whose rows follow one after another in `rows`.
-std::string pngOf(const std::function<void(png_structp, png_infop)>& dress, const std::uint8_t* rows,
-                  std::size_t rowBytes) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::string bytes;
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp to, png_bytep from, std::size_t count) {
-            static_cast<std::string*>(png_get_io_ptr(to))->append(reinterpret_cast<const char*>(from), count);
-        },
-        nullptr);
-    dress(png, info);
-    png_write_info(png, info);
-    for (png_uint_32 y = 0; y < png_get_image_height(png, info); ++y) {
-        png_write_row(png, rows + y * rowBytes);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
 }
 
 /// The most address space that this process has held, in kB. An allocation raises it even where no page is touched.
@@ -105,12 +83,24 @@ using Images = Drawing;
 using Textures = Drawing;
 using Canvases = Drawing;
 
-TEST_F(Images, KeepTheirBytesThroughAFileWithOrWithoutAlpha) {
+TEST_F(Images, KeepTheirBytesThroughAFileWithOrWithoutAlphaOrInterlacing) {
+    bool interlaced = true;
     for (const bool hasAlpha : {true, false}) {
         const Image image = paintImage(33, 17, noise, hasAlpha);
         writeImage("noise.png", image);
         EXPECT_TRUE(Image::load("noise.png") == image) << hasAlpha;
+        EXPECT_EQ(Image::measure("noise.png", &interlaced), (Size{33, 17}));
+        EXPECT_FALSE(interlaced);
     }
+    // As another program may write it, which the header tells
+    const Image image = paintImage(33, 17, noise);
+    writeAsset("interlaced.png", interlacedPngOf(image));
+    EXPECT_TRUE(Image::load("interlaced.png") == image);
+    EXPECT_EQ(Image::measure("interlaced.png", &interlaced), (Size{33, 17}));
+    EXPECT_TRUE(interlaced);
+    const Image part = Image::loadPartWithin("interlaced.png", {10, 5}, {}).value();
+    EXPECT_EQ(part.width(), 10);
+    EXPECT_EQ(part.pixel(9, 4), noise(9, 4));
     Image widened = paintImage(33, 17, noise, false);
     widened.addAlpha();
     EXPECT_TRUE(widened == paintImage(33, 17, [](int x, int y) { return withAlpha(noise(x, y).rgb()); }));
@@ -413,7 +403,7 @@ TEST_F(Drawing, ADrawNodeDrawsDotsAndFramedPolygons) {
     EXPECT_THAT(around({130, 50}, 36), testing::Each(kBackdrop));
 }
 
-TEST_F(Drawing, AFrameAnimationLoopsInOrderAndRestores) {
+TEST_F(Drawing, AFrameAnimationLoopsInOrderRestoresAndShowsAFrameThatComesLate) {
     writeImage("red.png", Image(20, 20, kRed));
     writeImage("green.png", Image(20, 20, kGreen));
     const Rect rect{{}, {20, 20}};
@@ -433,6 +423,21 @@ TEST_F(Drawing, AFrameAnimationLoopsInOrderAndRestores) {
     sprite->runAction(Actions::animate(frames, 0.1F));
     stepSeconds(1);
     EXPECT_EQ(pixelAt({50, 50}), kGreen);
+
+    // Frames that come while they play, each after its time, show late rather than never
+    writeImage("blue.png", Image(20, 20, kBlue));
+    const auto arriving = std::make_shared<std::vector<SpriteFrame>>(3, SpriteFrame{nullptr, rect});
+    sprite->runAction(Actions::animate(arriving, 0.1F));
+    stepSeconds(0.15F);
+    EXPECT_EQ(pixelAt({50, 50}), kGreen) << "none has come";
+    (*arriving)[0] = frames[0];
+    stepFrames();
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    stepSeconds(0.1F);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    (*arriving)[1] = SpriteFrame::load("blue.png", rect);
+    stepFrames();
+    EXPECT_EQ(pixelAt({50, 50}), kBlue);
 }
 
 TEST_F(Canvases, OneSpriteStampsManyTimesAndShowsOnlyAfterTheFrame) {

@@ -1,8 +1,12 @@
+#include <optional>
+
 #include "core/catalogue/RealWorldObjectMetaInfoStore.h"
+#include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/FrameAnimation.h"
 #include "engine/render/TextureCache.h"
 #include "support/app/AppTest.h"
+#include "support/engine/PngFiles.h"
 #include "ui/sprites/AsyncSprite.h"
 #include "ui/sprites/Masks.h"
 #include "ui/sprites/Pictures.h"
@@ -23,6 +27,8 @@ using Engine::Vec2;
 constexpr Color4 kRed{255, 0, 0, 255};
 constexpr Color4 kBlue{0, 0, 255, 255};
 constexpr Color4 kClear{};
+/// Of a picture that this app saved: the signature, the header, and the first bytes of the pixels.
+constexpr std::size_t kHeaderAndStartOfPixels = 8 + 25 + 8 + 2;
 
 /// Not launched, so that a point is a pixel.
 class Pictures : public AppTest {
@@ -161,46 +167,84 @@ TEST_F(Pictures, ASpriteCutsItsShapeOutOfAMask) {
     EXPECT_EQ(Utilities::maskedSpriteWithSprite(Sprite::create(), Sprite::create()), nullptr);
 }
 
-TEST_F(Pictures, AnAnimationSkipsMissingFramesAndCanRestore) {
-    const std::vector<std::string> frames{imageFile("red.png", Image(9, 9, kRed)), "missing.png",
+TEST_F(Pictures, AnAnimationInAPageOrNotSkipsMissingAndDamagedFramesAndCanRestore) {
+    // Its header reads, and its pixels are cut short
+    const std::string whole = imageFile("whole.png", Image(64, 64, kBlue));
+    writeAsset("damaged.png", Engine::Files::read(whole).value().substr(0, kHeaderAndStartOfPixels));
+    const std::vector<std::string> frames{imageFile("red.png", Image(9, 9, kRed)), "missing.png", "damaged.png",
                                           imageFile("blue.png", Image(9, 9, kBlue))};
-    Sprite* sprite = show(Sprite::create(Size{4, 4}));
-    sprite->setPosition({50, 50});
-    sprite->runAction(Utilities::createAnimateFromFrameList(frames, {8, 6}, 1, 2, true));
-    stepSeconds(0.5F);
-    EXPECT_EQ(sprite->contentSize(), (Size{8, 6}));
-    for (const Color4 expected : {kRed, kBlue, kRed, kBlue, Engine::withAlpha(Engine::kWhite)}) {
-        EXPECT_EQ(pixelAt({50, 50}), expected);
-        stepSeconds(1);
+    TilePictures page;
+    // In a page first, as outside one the frames are left in the texture cache
+    for (const bool inPage : {true, false}) {
+        Sprite* sprite = show(Sprite::create(Size{4, 4}));
+        sprite->setPosition({50, 50});
+        {
+            std::optional<TilePictures::Building> building;
+            if (inPage) {
+                building.emplace(page);
+            }
+            sprite->runAction(Utilities::createAnimateFromFrameList(frames, {8, 6}, 1, 2, true));
+        }
+        stepSeconds(0.5F);
+        EXPECT_EQ(sprite->contentSize(), (Size{8, 6}));
+        for (const Color4 expected : {kRed, kBlue, kRed, kBlue, Engine::withAlpha(Engine::kWhite)}) {
+            EXPECT_EQ(pixelAt({50, 50}), expected) << inPage;
+            stepSeconds(1);
+        }
+        sprite->removeFromParent();
     }
+}
+
+TEST_F(Pictures, ACatalogueFrameWhoseImageIsMissingIsLeftOutAndLoggedOnce) {
+    const std::string red = imageFile("red.png", Image(9, 9, kRed));
+    writeAsset("json/objectMeta/lost.json", R"({"name": "lost", "objectList": [
+                   {"objectId": "lost_0", "imageUri": "missing.png"}, {"objectId": "lost_1", "imageUri": ")" +
+                                                red + "\"}]}");
+    TilePictures page;
+    Sprite* const sprite = show(Sprite::create());
+    {
+        const TilePictures::Building building(page);
+        const auto type = RealWorld::RealWorldObjectMetaInfoStore::getInstance()->getSet("lost");
+        ASSERT_TRUE(type);
+        sprite->runAction(Utilities::createAnimateFromFrameList(type->objectList, 1, 1, false));
+    }
+    stepFrames();
+    EXPECT_EQ(sprite->contentSize(), (Size{9, 9}));
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_EQ(sprite->texture()->read().pixel(0, 0), kRed);
+    EXPECT_EQ(timesLogged("missing.png"), 1);
 }
 
 TEST_F(Pictures, APagesFramesKeepThePartShownWithinItsPixelsAndGoWithIt) {
     const std::string small = imageFile("small.png", Image(40, 40, kRed));
     // Decoding its part reads more than a tap decodes at once
     const std::string wide = imageFile("wide.png", Image(4096, 300, kBlue));
+    // Decoded whole, however little of it is kept
+    writeAsset("interlaced.png", interlacedPngOf(Image(4096, 300, kBlue)));
     const std::string refused = imageFile("refused.png", Image(50, 50, kRed));
     constexpr std::size_t kSmallPart = 10 * 10;
     constexpr std::size_t kWidePart = 30 * 300;
-    auto page = std::make_unique<TilePictures>(kSmallPart + kWidePart + 10);
+    auto page = std::make_unique<TilePictures>(kSmallPart + kWidePart + kSmallPart + 10);
     std::shared_ptr<const std::vector<Engine::SpriteFrame>> frames;
     {
         const TilePictures::Building building(*page);
         frames = TilePictures::frames({{small, {{}, {10, 10}}},
                                        {wide, {{}, {30, 300}}},
+                                       {"interlaced.png", {{}, {10, 10}}},
                                        {"missing.png", {{}, {10, 10}}},
                                        {refused, {{}, {50, 50}}},
                                        {small, {{}, {10, 10}}}});
     }
-    ASSERT_EQ(frames->size(), 4U) << "the missing one is left out";
+    ASSERT_EQ(frames->size(), 5U) << "the missing one is left out";
     const auto& list = *frames;
     ASSERT_NE(list[0].texture, nullptr);
     EXPECT_EQ(list[0].texture->pixelWidth(), 10);
-    EXPECT_EQ(list[3].texture, list[0].texture);
+    EXPECT_EQ(list[4].texture, list[0].texture);
     EXPECT_EQ(list[1].texture, nullptr) << "still on the loading thread";
-    EXPECT_EQ(list[2].texture, nullptr);
-    EXPECT_EQ(list[2].rect.size, (Size{50, 50}));
-    EXPECT_EQ(page->pixels(), kSmallPart + kWidePart);
+    EXPECT_EQ(list[2].texture, nullptr) << "still on the loading thread";
+    EXPECT_EQ(list[3].texture, nullptr);
+    EXPECT_EQ(list[3].rect.size, (Size{50, 50}));
+    EXPECT_EQ(page->pixels(), kSmallPart + kWidePart + kSmallPart);
     EXPECT_EQ(timesLogged("tile pictures would hold more"), 1);
     EXPECT_EQ(TextureCache::get().find(small), nullptr);
 
@@ -210,8 +254,10 @@ TEST_F(Pictures, APagesFramesKeepThePartShownWithinItsPixelsAndGoWithIt) {
     finishLoads();
     ASSERT_NE(list[1].texture, nullptr);
     EXPECT_EQ(list[1].texture->pixelHeight(), 300);
-    stepSeconds(2.5F);
-    EXPECT_EQ(sprite->texture(), list[1].texture);
+    ASSERT_NE(list[2].texture, nullptr);
+    EXPECT_EQ(list[2].texture->pixelWidth(), 10);
+    stepSeconds(3.5F);
+    EXPECT_EQ(sprite->texture(), list[2].texture);
     stepSeconds(1);
     EXPECT_EQ(sprite->texture(), list[0].texture);
 

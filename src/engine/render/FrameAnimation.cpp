@@ -36,8 +36,8 @@ ActionPtr animate(std::shared_ptr<const std::vector<SpriteFrame>> frames, float 
                 return;
             }
             // The frame that is due, or else the last before it that has a texture: one that comes after its time
-            // shows late rather than never, so that decoding more slowly than the frames play slows the animation down
-            // instead of hiding it
+            // shows from then until the next that has come is due, so that frames decoded more slowly than they play
+            // still show, where the tile would otherwise keep its picture
             const std::size_t count = frames->size();
             for (std::size_t back = 0; back < std::min(step + 1, count); ++back) {
                 if (const SpriteFrame& shown = (*frames)[(step - back) % count]; shown.texture) {

@@ -83,6 +83,8 @@ public:
     std::vector<std::weak_ptr<std::vector<Engine::SpriteFrame>>> lists;
     /// The pictures that those lists show, by file and part, so that tiles which show the same frames share them.
     std::unordered_map<std::string, std::weak_ptr<FramePicture>> framePictures;
+    /// The parts whose files were found damaged only as they were decoded, which later lists leave out.
+    std::unordered_set<std::string> damagedParts;
 
 private:
     std::size_t mostPixels_;
@@ -163,7 +165,8 @@ Sprite* emptyOfSize(Size points) {
 /// One part of one file as the frame lists of a page show it: decoded once, however many lists show it, and counted in
 /// the page's pixels until the last of them goes.
 struct FramePicture {
-    FramePicture(const std::shared_ptr<Page>& page, std::size_t pixels) : of(page), pixels(pixels) {}
+    FramePicture(const std::shared_ptr<Page>& page, std::string part, std::size_t pixels)
+        : of(page), part(std::move(part)), pixels(pixels) {}
     FramePicture(const FramePicture&) = delete;
     FramePicture& operator=(const FramePicture&) = delete;
     ~FramePicture() {
@@ -190,6 +193,7 @@ struct FramePicture {
         texture = decoded;
         if (const auto page = of.lock(); page && !decoded) {
             page->giveBack(std::exchange(pixels, 0));
+            page->damagedParts.insert(part);
         }
         for (const TextureCache::Completion& fill : std::exchange(waiting, {})) {
             fill(decoded);
@@ -197,6 +201,7 @@ struct FramePicture {
     }
 
     std::weak_ptr<Page> of;
+    std::string part;
     std::size_t pixels;
     bool hasCome = false;
     Engine::Ptr<Engine::Texture> texture;
@@ -300,7 +305,7 @@ std::shared_ptr<FramePicture> pictureFor(const std::shared_ptr<Page>& page, cons
     if (!page->take(Page::pixelsIn(plan.kept), group.file)) {
         return nullptr;
     }
-    auto picture = std::make_shared<FramePicture>(page, Page::pixelsIn(plan.kept));
+    auto picture = std::make_shared<FramePicture>(page, group.part, Page::pixelsIn(plan.kept));
     page->framePictures[group.part] = picture;
     if (pixelsAtOnce + plan.decodedPixels() > TilePictures::kMostPixelsAtOnce) {
         TextureCache::get().decodePartInBackground(group.file, plan.part, largestKept(), picture, arrival(picture));
@@ -422,6 +427,10 @@ std::shared_ptr<const std::vector<SpriteFrame>> TilePictures::frames(const std::
         const FramePlan plan = framePlanOf(measured, rect);
         std::string part = file + '@' + std::to_string(static_cast<int>(plan.part.width)) + 'x' +
                            std::to_string(static_cast<int>(plan.part.height));
+        if (page->damagedParts.contains(part)) {
+            groupOfFrame.push_back(kNoGroup);  // as a missing file, decoded and logged no more
+            continue;
+        }
         const auto [found, isNew] = groupOf.try_emplace(part, groups.size());
         if (isNew) {
             groups.push_back({file, std::move(part), plan, {}});

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -132,6 +131,9 @@ TEST(EffectDecoder, ReadsEachWaveEncodingFromItsOwnBytesAlone) {
         {"blocks of one channel of many", {kPcm, 255, kRate, 24, 3}, std::string(3, '\0'), 0},
         {"blocks of a byte too many", {kPcm, 1, kRate, 16, 3}, std::string(2, '\0'), 0},
         {"12-bit", {kPcm, 1, kRate, 12, 2}, std::string(2, '\0'), 0},
+        {"IMA ADPCM of blocks smaller than their header", {0x11, 2, kRate, 4, 4}, std::string(4, '\0'), 0},
+        {"Microsoft ADPCM of three channels", {2, 3, kRate, 4, 21}, std::string(7, '\0'), 0},
+        {"Microsoft ADPCM naming a predictor that it lacks", {2, 1, kRate, 4, 7}, std::string(7, '\7'), 0},
     };
     const TemporaryFolder folder;
     for (const Encoding& encoding : encodings) {
@@ -160,32 +162,24 @@ TEST(EffectDecoder, ReadsTheAdpcmCodesOfWaveAsACommonDecoderDoes) {
     const TemporaryFolder folder;
     const std::string wave = folder.path() / "note.mp3";
     const std::string heard = folder.path() / "heard.raw";
-    for (const char* code : {"adpcm_ms", "adpcm_ima_wav"}) {
+    for (const char* code : {"ms-adpcm", "ima-adpcm"}) {
         for (const char* channels : {"1", "2"}) {
             SCOPED_TRACE(std::string(code) + " in " + channels);
-            // A second of a tone of its own in each channel, with a last block cut short
-            const std::string tones = "aevalsrc=0.25*sin(440*2*PI*t)|0.25*sin(660*2*PI*t):s=44100:d=1.01";
-            ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", tones, "-ac", channels, "-c:a", code,
-                               "-f", "wav", wave})
+            // A tone of its own in each channel, whose last block the count of frames cuts short
+            ASSERT_EQ(Process({"sox", "-n", "-r", "44100", "-c", channels, "-e", code, "-t", "wav", wave, "synth",
+                               "1.0137", "sine", "440", "sine", "660", "vol", "0.25"})
                           .waitForExit(),
                       0);
-            ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-y", "-i", wave, "-f", "s16le", "-c:a", "pcm_s16le", heard})
-                          .waitForExit(),
-                      0);
+            ASSERT_EQ(Process({"sox", "-t", "wav", wave, "-t", "s16", heard}).waitForExit(), 0);
             const std::string reference = Files::read(heard).value_or("");
             const char* fault = nullptr;
-            const Sound sound = EffectDecoder(kRate, 2).decode(wave, fault);
+            // For a device of the file's rate and channels, which needs no conversion
+            const Sound sound = EffectDecoder(kRate, std::stoi(channels)).decode(wave, fault);
             ASSERT_EQ(sound.channels, std::stoi(channels));
-            ASSERT_EQ(sound.samples.size() * 2, reference.size());
-            int worst = 0;
-            for (std::size_t sample = 0; sample < sound.samples.size(); ++sample) {
-                std::int16_t expected = 0;
-                std::memcpy(&expected, &reference[2 * sample], 2);
-                worst = std::max(worst, std::abs(sound.samples[sample] - expected));
-            }
-            // The IMA's standard adds up a step from its shifted halves, where that decoder multiplies, so the two
-            // drift apart a little within each block, of a tone a quarter of the loudest
-            EXPECT_LE(worst, std::string_view(code) == "adpcm_ms" ? 0 : 256);
+            // That decoder gives the whole of the last block, where the count of frames ends the sound
+            EXPECT_EQ(sound.frameCount(), 44705U);
+            ASSERT_LT(sound.samples.size() * 2, reference.size());
+            EXPECT_EQ(std::memcmp(sound.samples.data(), reference.data(), sound.samples.size() * 2), 0);
         }
     }
 }
@@ -246,7 +240,7 @@ TEST(EffectDecoder, HoldsNoMoreThanTheLongestEffectWhateverTheFileClaims) {
         {"FLAC of two channels apart, just under a minute",
          [] { return flacConstant(kMinute - 0.05, 2, kRate, 0x100); }, nullptr, kBlocksUnderAMinute * 4096},
         {"FLAC of a minute in eight channels at the highest rate",
-         [] { return flacConstant(kMinute, 8, 384000, 0x100); }, "too long"},
+         [] { return flacConstant(kMinute, 8, 384000, 0x100); }, "too large to convert"},
         {"days of silence in Creative Voice blocks", vocOfSilence, "too long"},
         {"WAVE that claims more than it holds", waveThatClaimsTooMuch, nullptr, 1000},
         {"AIFF that claims more than it holds", aiffThatClaimsTooMuch, nullptr, 1000},

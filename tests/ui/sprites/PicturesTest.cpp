@@ -279,7 +279,7 @@ TEST_F(Pictures, APagesFramesKeepThePartShownWithinItsPixelsAndGoWithIt) {
 }
 
 TEST_F(Pictures, FramesGiveTheirPixelsBackToThePageWhenTheyGo) {
-    TilePictures page(30 * 30);
+    TilePictures page(30 * 300);
     const std::string file = imageFile("frame.png", Image(30, 30, kRed));
     for (int round = 0; round < 3; ++round) {
         const TilePictures::Building building(page);
@@ -288,6 +288,19 @@ TEST_F(Pictures, FramesGiveTheirPixelsBackToThePageWhenTheyGo) {
         EXPECT_EQ(page.pixels(), 900U);
     }
     EXPECT_EQ(page.pixels(), 0U);
+
+    // One found damaged only on the loading thread gives its pixels back at once, and later taps leave it out
+    const std::string whole = imageFile("wide.png", Image(4096, 300, kBlue));
+    writeAsset("cut.png", Engine::Files::read(whole).value().substr(0, kHeaderAndStartOfPixels));
+    const TilePictures::Frame cut{"cut.png", {{}, {30, 300}}};
+    for (const std::size_t kept : {1U, 0U}) {
+        const TilePictures::Building building(page);
+        const auto frames = TilePictures::frames({cut});
+        EXPECT_EQ(frames->size(), kept);
+        finishLoads();
+        EXPECT_EQ(page.pixels(), 0U);
+    }
+    EXPECT_EQ(timesLogged("cut.png"), 1);
 }
 
 TEST_F(Pictures, ADuplicateHasTheTreeButNotTheScale) {

@@ -165,7 +165,7 @@ public:
         sourceFrames_ += whole.size() / frameBytes;
         sourceSamples_ += whole.size() / frameBytes * static_cast<std::size_t>(format_.channels);
         if (sourceSamples_ > kMostSourceSamples) {
-            fault = "too long";
+            fault = "too large to convert";
             return false;
         }
         return put(whole, fault);

@@ -19,7 +19,8 @@ public:
     EffectDecoder(int rate, int channels);
 
     /// The sound at the absolute `path`, or an empty one with `fault` set to what is wrong with it: "too large",
-    /// "too long" or "damaged". Modules and MIDI files, which render a score of any length, count as damaged, and so
+    /// "too long", "too large to convert" for more samples over all its channels than a minute of stereo at 192 kHz,
+    /// or "damaged". Modules and MIDI files, which render a score of any length, count as damaged, and so
     /// does a file whose rate or channels change far more often than any real effect's.
     Sound decode(const std::string& path, const char*& fault) const;
 

@@ -264,6 +264,10 @@ std::unique_ptr<PcmSource> openWave(FileBytes bytes) {
             return nullptr;
         }
         tag = file.little(at + kWaveSubformat, 2);  // the first two bytes of the subformat's id are the old tag
+        // Its size and samples per block stand where the old kind has them; a channel mask and the id follow, and
+        // Microsoft's ADPCM then has the standard coefficients
+        constexpr std::size_t kSizeAndSamplesPerBlock = 4;
+        formatExtra = formatExtra.first(kSizeAndSamplesPerBlock);
     }
     constexpr int kAdpcmBits = 4;
     if ((tag == kWaveImaAdpcm || tag == kWaveMsAdpcm) && bits == kAdpcmBits && channels >= 1 &&

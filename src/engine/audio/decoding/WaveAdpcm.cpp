@@ -186,9 +186,11 @@ public:
             const unsigned int nibble =
                 block[headerBytes() + nibbleAt / 2] >> ((nibbleAt % 2 == 0 ? 1 : 0) * kNibbleBits) & kNibble;
             const int error = static_cast<int>(nibble) - ((nibble & 8U) != 0 ? 16 : 0);
+            // Rounded down, as a shift does
+            constexpr unsigned int kCoefficientShift = 8;
             const std::int64_t predicted = (std::int64_t{channel.last} * channel.coefficients[0] +
-                                            std::int64_t{channel.before} * channel.coefficients[1]) /
-                                           256;
+                                            std::int64_t{channel.before} * channel.coefficients[1]) >>
+                                           kCoefficientShift;
             const auto decoded = static_cast<int>(
                 std::clamp<std::int64_t>(predicted + std::int64_t{channel.step} * error, kLowest, kHighest));
             channel.step = std::clamp(kMsStepChanges[nibble] * channel.step / 256, kSmallestMsStep, kLargestMsStep);

@@ -55,9 +55,9 @@ void holdBackQuitSignals() {
         "-XX:-UsePerfData",
         "-Xms4m",
         "-Xmx64m",
-        "-Xss8m",  // the engine and the graphics driver run on the main thread's stack
-        "-Xrs",    // leaves the quit signals to the engine
-        "-Djava.library.path=" + home.string(),
+        "-Xss8m",                             // the engine and the graphics driver run on the main thread's stack
+        "-Xrs",                               // leaves the quit signals to the engine
+        "-Dmelodrift.home=" + home.string(),  // the folder of the native library, which the Java part loads
         "-cp",
         home / "classes",
         "com.tivorandix.melodrift.MeloDrift",
